@@ -1,0 +1,17 @@
+// Drawing primitives in design units, with the two-colour rule of display
+// modes 6 and 8; every one leaves the current colour as it found it.
+#pragma once
+
+#include <cstdint>
+
+extern const uint8_t fill_masks[6][8];
+
+void raster_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int16_t yk);
+void draw_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int16_t yk,
+              int16_t colour);
+void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour);
+void draw_box(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
+void draw_ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
+void draw_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
+void fill_area(int16_t x, int16_t y, int16_t pattern, int16_t colour, int16_t border);
+void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour);

@@ -1,0 +1,11 @@
+// Text panels: a text block in a filled rectangle with a black drop shadow.
+// A block is a run of text_lines; count is its number of lines plus one.
+#pragma once
+
+#include <cstdint>
+
+int16_t line_spacing();
+void measure_text_block(const char* const* block, int16_t count, int16_t& x, int16_t& y,
+                        int16_t& right, int16_t& bottom);
+void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom);
+void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, const int16_t& y);

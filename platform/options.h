@@ -1,0 +1,46 @@
+// options - the command-line options both programs share, and start-up of
+// the platform from them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster.h"
+
+namespace pc {
+
+struct Options {
+    Adapter adapter = Adapter::vga;
+    bool headless = false;
+    bool has_keys = false;
+    std::string keys;            // the script itself (after reading @FILE)
+    std::string snapshot_dir;    // empty: no snapshots
+    std::string trace_file;      // empty: no trace
+    int scale = 0;               // 0: the window picks a size that fits
+    bool fullscreen = false;
+    bool mute = false;           // tonweave: do not play the plotted sum
+    uint32_t phosphor = 0xFFFFFF;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> args;   // everything that is not an option
+    std::string error;               // non-empty: the options were bad
+};
+
+// Program-specific options (like --mute) are accepted for both programs; a
+// program that has no use for one ignores it.
+Options parse_options(int argc, char** argv);
+// The option lines of --help, for the programs' own usage texts.
+const char* options_help();
+
+// Trace, key script, snapshots, adapter and presenter from the options.
+// When a window was asked for and cannot be opened, the adapter is none.
+// Returns false with a message on standard error when the set-up failed
+// (a trace file that cannot be written, a bad key script).
+bool start_platform(const Options& options);
+void stop_platform();
+
+// The folder of the running executable ("" when unknown).
+std::string executable_folder();
+
+}  // namespace pc

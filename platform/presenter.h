@@ -1,0 +1,47 @@
+// presenter - what shows the screen and takes the live keyboard and sound.
+//
+// A presenter is one of: the window (SDL, window_presenter_sdl.cpp), the
+// headless one (no output, no input) and later the browser's.  The core
+// never includes a presenter's library; it talks to this interface only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace pc {
+
+// Fills `count` mono samples in -1..1 at `rate` samples per second; called
+// from the sound device's own thread while a sound plays.
+using SampleSource = std::function<void(float* samples, int count, int rate)>;
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // Show the current frame now (pc::compose_frame).
+    virtual void show() = 0;
+    // Wait until at least one key has been pushed with pc::push_key.  Returns
+    // false when the user ended the program instead (window closed, or a
+    // signal arrived: see pc::quit_signalled).  Text modes blink the cursor.
+    virtual bool wait_for_keys() = 0;
+    // Take waiting window events without blocking (keys go to pc::push_key).
+    virtual void poll() = 0;
+    // A blocking tone on the speaker.
+    virtual void tone(int hz, int ms) = 0;
+    // Play until stop_sound(); a second call replaces the first source.
+    virtual void start_sound(SampleSource source) = 0;
+    virtual void stop_sound() = 0;
+    // True when the presenter has a live keyboard after the script.
+    virtual bool interactive() const = 0;
+};
+
+Presenter& presenter();
+void set_presenter(Presenter* presenter);   // owned by the caller
+
+// A presenter without window, keyboard or sound.
+Presenter* make_headless_presenter();
+
+struct Options;
+// The SDL window; nullptr when no window can be opened.
+Presenter* make_window_presenter(const Options& options);
+
+}  // namespace pc

@@ -1,0 +1,22 @@
+// snapshot - indexed-colour PNG pictures of the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+// Writes pixels (palette indices) with the given palette (0xRRGGBB entries).
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t* palette, int colours);
+// Reads an indexed PNG written by write_indexed_png; false on any error.
+bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width,
+                      int& height);
+
+void set_snapshot_folder(const std::string& folder);   // empty: off
+// Writes the next NNNN.png (and NNNN.txt for a text screen) when snapshots
+// are on; called just before each wait for a key with none waiting.
+void take_snapshot();
+
+}  // namespace pc
