@@ -1,0 +1,157 @@
+#include "options.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "keyboard.h"
+#include "presenter.h"
+#include "snapshot.h"
+#include "trace.h"
+
+namespace pc {
+namespace {
+
+bool starts_with(const std::string& text, const char* prefix, std::string& rest) {
+    std::string head(prefix);
+    if (text.compare(0, head.size(), head) != 0) return false;
+    rest = text.substr(head.size());
+    return true;
+}
+
+struct Phosphor {
+    const char* name;
+    uint32_t rgb;
+};
+constexpr Phosphor phosphors[] = {{"white", 0xFFFFFF}, {"amber", 0xFFB000}, {"green", 0x33FF33}};
+
+Presenter* owned_presenter = nullptr;
+
+}  // namespace
+
+Options parse_options(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i], value;
+        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            options.args.push_back(arg);
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (starts_with(arg, "--adapter=", value)) {
+            if (!parse_adapter(value, options.adapter))
+                options.error = "unknown adapter '" + value + "' (vga, ega, cga, mcga, hercules, other, none)";
+        } else if (starts_with(arg, "--keys=", value)) {
+            options.has_keys = true;
+            if (!value.empty() && value[0] == '@') {
+                std::ifstream file(value.substr(1), std::ios::binary);
+                if (!file) {
+                    options.error = "cannot read the key script " + value.substr(1);
+                } else {
+                    std::ostringstream text;
+                    text << file.rdbuf();
+                    options.keys = text.str();
+                }
+            } else {
+                options.keys = value;
+            }
+        } else if (starts_with(arg, "--snapshot=", value)) {
+            options.snapshot_dir = value;
+            if (value.empty()) options.error = "--snapshot needs a folder";
+        } else if (starts_with(arg, "--trace=", value)) {
+            options.trace_file = value;
+            if (value.empty()) options.error = "--trace needs a file";
+        } else if (starts_with(arg, "--scale=", value)) {
+            char* end = nullptr;
+            long scale = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || scale < 1 || scale > 16)
+                options.error = "--scale takes a whole number from 1 to 16";
+            else
+                options.scale = static_cast<int>(scale);
+        } else if (starts_with(arg, "--phosphor=", value)) {
+            bool known = false;
+            for (const Phosphor& phosphor : phosphors) {
+                if (value == phosphor.name) {
+                    options.phosphor = phosphor.rgb;
+                    known = true;
+                }
+            }
+            if (!known) options.error = "unknown phosphor '" + value + "' (white, amber, green)";
+        } else {
+            options.error = "unknown option " + arg;
+        }
+        if (!options.error.empty()) break;
+    }
+    return options;
+}
+
+const char* options_help() {
+    return "  --adapter=KIND    the graphics adapter the program sees: vga (default), ega,\n"
+           "                    cga, mcga, hercules, other or none\n"
+           "  --headless        no window; keys come only from --keys\n"
+           "  --keys=SCRIPT     keys to type first; <F10>, <ESC>, <ENTER>, <BKSP>, <UP>...\n"
+           "                    name keys, {...} types a group at once, a newline is ENTER;\n"
+           "                    --keys=@FILE reads the script from a file\n"
+           "  --snapshot=DIR    write the screen as DIR/0001.png, ... before each key wait\n"
+           "  --trace=FILE      write one line per event (modes, keys, pages, text) to FILE\n"
+           "  --scale=N         window N times 640 x 480\n"
+           "  --fullscreen      fill the screen\n"
+           "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
+           "  --help, --version\n";
+}
+
+bool start_platform(const Options& options) {
+    if (!options.trace_file.empty() && !open_trace(options.trace_file)) {
+        std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
+        return false;
+    }
+    std::vector<std::vector<Key>> groups;
+    std::string error;
+    if (options.has_keys && !parse_key_script(options.keys, groups, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    set_key_script(groups);
+    set_snapshot_folder(options.snapshot_dir);
+    Adapter adapter = options.adapter;
+    if (!options.headless) {
+        owned_presenter = make_window_presenter(options);
+        if (!owned_presenter) {
+            std::fprintf(stderr, "no window can be opened: running without graphics\n");
+            adapter = Adapter::none;
+        }
+    }
+    set_presenter(owned_presenter);
+    set_phosphor(options.phosphor);
+    set_adapter(adapter);
+    install_signal_handlers();
+    return true;
+}
+
+void stop_platform() {
+    set_presenter(nullptr);
+    delete owned_presenter;
+    owned_presenter = nullptr;
+    close_trace();
+}
+
+std::string executable_folder() {
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "";
+    std::string full(path, static_cast<size_t>(length));
+    size_t slash = full.rfind('/');
+    return slash == std::string::npos ? std::string() : full.substr(0, slash);
+}
+
+}  // namespace pc

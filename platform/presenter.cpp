@@ -1,0 +1,31 @@
+#include "presenter.h"
+
+
+namespace pc {
+namespace {
+
+// No window, no keyboard, no sound: everything the program shows goes to
+// snapshots and the trace, and its keys come from the script alone.
+class HeadlessPresenter final : public Presenter {
+public:
+    void show() override {}
+    bool wait_for_keys() override { return false; }
+    void poll() override {}
+    void tone(int, int) override {}
+    void start_sound(SampleSource) override {}
+    void stop_sound() override {}
+    bool interactive() const override { return false; }
+};
+
+HeadlessPresenter headless;
+Presenter* current = &headless;
+
+}  // namespace
+
+Presenter& presenter() { return *current; }
+
+void set_presenter(Presenter* presenter) { current = presenter ? presenter : &headless; }
+
+Presenter* make_headless_presenter() { return new HeadlessPresenter(); }
+
+}  // namespace pc
