@@ -9,7 +9,7 @@
 struct DrawCall {
     std::string routine;          // "draw_line", "draw_resistor_v", ...
     std::vector<int16_t> args;    // as passed, text excluded
-    std::string text;             // draw_label's text
+    std::string text;             // draw_label's text, draw_voltmeter's reading as shown
     bool operator==(const DrawCall& other) const = default;
 };
 

@@ -1,0 +1,146 @@
+// sweep_demo - one key loop serves both demonstrations; they differ in the
+// reactance formula, the pictures and the page they lead to.
+// Depends on: page_table and show_page (text panel), the demonstration
+// pictures, the voltmeter, the drawing primitives, the runner's screen,
+// status line and state, the raster surface and the keyboard.
+#include "demos/sweep_demo.h"
+
+#include <cstdio>
+
+#include "demos/demo_pictures.h"
+#include "draw/primitives.h"
+#include "draw/voltmeter.h"
+#include "lessons/page_table.h"
+#include "lessons/show_page.h"
+#include "lessons/text_lines.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
+#include "runner/screen.h"
+#include "runner/state.h"
+#include "runner/status.h"
+
+namespace {
+
+// 2 pi times 4.7 uF and times 1.0 mH, as the course has always stored them:
+// a little below the exact products.
+constexpr double CAPACITOR_FACTOR = 0.0000295301;
+constexpr double INDUCTOR_FACTOR = 0.006283;
+// 10 V across the reactance in series with the 4 ohm load.
+constexpr double LOAD_OHMS = 4.0;
+constexpr double SOURCE_TIMES_LOAD = 40.0;
+
+constexpr int16_t SCAN_F2 = pc::SCAN_F1 + 1;
+
+constexpr int16_t METER_X = 480;
+constexpr int16_t METER_Y = 280;
+constexpr int16_t METER_SIZE = 100;
+
+struct SweepDemo {
+    int16_t page;
+    float (*impedance)(float f);
+    PictureCall pictures[3];
+};
+
+constexpr SweepDemo capacitor_demo = {
+    396,
+    capacitor_impedance,
+    {{pic_frequency_control, 0, 0}, {pic_capacitor_demo_circuit, 0, 0}, {pic_z_note, 0, 20}},
+};
+
+constexpr SweepDemo inductor_demo = {
+    399,
+    inductor_impedance,
+    {{pic_frequency_control, 0, 0}, {pic_inductor_demo_circuit, 0, 0}, {}},
+};
+
+void start_status_line() {
+    clear_status_line();
+    pc::set_text_position(1, 1);
+}
+
+void show_frequency(const SweepDemo& demo, float f) {
+    const float z = demo.impedance(f);
+    draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, load_reading(z));
+    show_impedance_readout(z);
+    char text[80];
+    std::snprintf(text, sizeof text, "Frequency = %5.0f Hz ", static_cast<double>(f));
+    pc::write_cells(text);
+}
+
+void run_sweep_demo(const SweepDemo& demo, int16_t x, int16_t y, int16_t line_count) {
+    const PageRow* row = find_page_row(demo.page);
+    if (!row) return;
+    float f = 1000;
+    bool done = false;
+    clear_status_line();
+    clear_text_area();
+    show_text_block(&text_lines[row->first_line], x, y, line_count);
+    for (const PictureCall& call : demo.pictures)
+        if (call.routine) call.routine(call.dx, call.dy);
+    draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, 0.0f);
+    while (!done) {
+        if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
+        const int16_t scan = pc::read_key();
+        // The legend on the page says F1 raises and F2 lowers the
+        // frequency, so that is what they do.
+        if (scan == pc::SCAN_F1) {
+            start_status_line();
+            f = step_frequency_up(f);
+            show_frequency(demo, f);
+        } else if (scan == SCAN_F2) {
+            start_status_line();
+            f = step_frequency_down(f);
+            show_frequency(demo, f);
+        } else if (scan == pc::SCAN_F10) {
+            done = true;
+            clear_status_line();
+        }
+    }
+    // No font is selected on the way out: the next pages draw in the class
+    // of the last label, 2 (the voltmeter) or 4 (the readout).
+    current_page = row->next;
+    show_status_line(demo.page);
+}
+
+}  // namespace
+
+float step_frequency_up(float f) {
+    if (f > 999.9) f = static_cast<float>(f + 1000.0);
+    if (f > 20000.0) f = 20000.0f;
+    if (f < 1000.0) f = static_cast<float>(f + 100.0);
+    return f;
+}
+
+float step_frequency_down(float f) {
+    // 2000 passes both tests in one press and lands on 900, not 1000.
+    if (f >= 2000.0) f = static_cast<float>(f - 1000.0);
+    if (f <= 1000.0) f = static_cast<float>(f - 100.0);
+    if (f < 100.0) f = 100.0f;
+    return f;
+}
+
+float capacitor_impedance(float f) { return static_cast<float>(1.0 / (f * CAPACITOR_FACTOR)); }
+
+float inductor_impedance(float f) { return static_cast<float>(f * INDUCTOR_FACTOR); }
+
+float load_reading(float z) { return static_cast<float>(SOURCE_TIMES_LOAD / (z + LOAD_OHMS)); }
+
+void show_impedance_readout(float z) {
+    const int16_t remembered = pc::get_color();
+    pc::set_fill_mask(fill_masks[0]);
+    // Colour 9 is the working area's own: the box blanks the last readout.
+    pc::set_color(9);
+    pc::rectangle(true, to_screen_x(630), to_screen_y(205), to_screen_x(779), to_screen_y(160));
+    char text[80];
+    std::snprintf(text, sizeof text, "Z = %5.1f", static_cast<double>(z));
+    draw_label(text, 630, 200, 4, 15);
+    pc::set_color(remembered);
+}
+
+void capacitor_sweep_demo(int16_t x, int16_t y, int16_t line_count) {
+    run_sweep_demo(capacitor_demo, x, y, line_count);
+}
+
+void inductor_sweep_demo(int16_t x, int16_t y, int16_t line_count) {
+    run_sweep_demo(inductor_demo, x, y, line_count);
+}

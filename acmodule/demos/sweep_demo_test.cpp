@@ -1,0 +1,196 @@
+#include "demos/sweep_demo.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demos/demo_pictures.h"
+#include "draw/voltmeter.h"
+#include "lessons/page_test_support.h"
+
+namespace {
+
+TEST(FrequencySteps, UpAndDownWalkTheLadderAndClampAtItsEnds) {
+    const struct {
+        float from, up, down;
+    } cases[] = {
+        {100, 200, 100},       {200, 300, 100},     {900, 1000, 800},   {1000, 2000, 900},
+        {2000, 3000, 900},     {3000, 4000, 2000},  {19000, 20000, 18000},
+        {20000, 20000, 19000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(step_frequency_up(c.from), c.up) << c.from;
+        EXPECT_EQ(step_frequency_down(c.from), c.down) << c.from;
+    }
+}
+
+TEST(FrequencySteps, FullSweepUpFromTheStartAndDownFromTheTop) {
+    std::vector<float> up;
+    float f = 1000;
+    for (int press = 0; press < 20; ++press) up.push_back(f = step_frequency_up(f));
+    std::vector<float> expected_up;
+    for (int k = 2; k <= 20; ++k) expected_up.push_back(1000.0f * k);
+    expected_up.push_back(20000);   // the twentieth press stays at the top
+    EXPECT_EQ(up, expected_up);
+
+    std::vector<float> down;
+    for (int press = 0; press < 28; ++press) down.push_back(f = step_frequency_down(f));
+    std::vector<float> expected_down;
+    for (int k = 19; k >= 2; --k) expected_down.push_back(1000.0f * k);   // 18 presses
+    for (int k = 9; k >= 1; --k) expected_down.push_back(100.0f * k);     // 900, then 8 more
+    expected_down.push_back(100);
+    EXPECT_EQ(down, expected_down);
+}
+
+// What entering a page draws: its pictures, then the voltmeter at 0.0.
+std::vector<DrawCall> entry_calls(int16_t page) {
+    std::vector<DrawCall> calls;
+    record_draw_calls(&calls);
+    pic_frequency_control(0, 0);
+    if (page == 396) {
+        pic_capacitor_demo_circuit(0, 0);
+        pic_z_note(0, 20);
+    } else {
+        pic_inductor_demo_circuit(0, 0);
+    }
+    draw_voltmeter(480, 280, 100, 0, 0.0f);
+    record_draw_calls(nullptr);
+    return calls;
+}
+
+struct Shown {
+    std::string reading;   // on the voltmeter
+    std::string readout;   // "Z = ..."
+    bool operator==(const Shown& other) const = default;
+};
+
+class SweepDemo : public PageScreen {
+protected:
+    // Runs a demonstration page with the keys; returns what each step showed
+    // after checking what entering the page drew.
+    static std::vector<Shown> run(int16_t page, const std::string& keys) {
+        const std::vector<DrawCall> entry = entry_calls(page);
+        clear_text_area();
+        std::vector<DrawCall> calls;
+        type_keys(keys);
+        current_page = page;
+        record_draw_calls(&calls);
+        if (page == 396)
+            capacitor_sweep_demo(140, 500, 3);
+        else
+            inductor_sweep_demo(140, 500, 3);
+        record_draw_calls(nullptr);
+        EXPECT_EQ(current_page, page == 396 ? 397 : 400);
+        EXPECT_GE(calls.size(), entry.size());
+        if (calls.size() < entry.size()) return {};
+        EXPECT_EQ(std::vector<DrawCall>(calls.begin(), calls.begin() + entry.size()), entry);
+        std::vector<Shown> steps;
+        for (size_t i = entry.size(); i + 1 < calls.size(); i += 2) {
+            EXPECT_EQ(calls[i].routine, "draw_voltmeter");
+            EXPECT_EQ(calls[i].args, (std::vector<int16_t>{480, 280, 100, 0}));
+            EXPECT_EQ(calls[i + 1].routine, "draw_label");
+            EXPECT_EQ(calls[i + 1].args, (std::vector<int16_t>{630, 200, 4, 15}));
+            steps.push_back({calls[i].text, calls[i + 1].text});
+        }
+        EXPECT_EQ((calls.size() - entry.size()) % 2, 0u) << "a step drew half its update";
+        return steps;
+    }
+
+    static std::string repeat(const std::string& key, int times) {
+        std::string keys;
+        for (int i = 0; i < times; ++i) keys += key;
+        return keys;
+    }
+};
+
+struct ReadoutCase {
+    int16_t page;
+    const char* keys;     // from 1000 Hz; F1 steps up and F2 down, as the legend says
+    Shown last;
+};
+
+TEST_F(SweepDemo, ShowsImpedanceAndReadingForEachFrequency) {
+    const std::string to_100 = repeat("<F2>", 9);
+    const std::string to_20000 = repeat("<F1>", 19);
+    const ReadoutCase cases[] = {
+        {396, "<F2><F10>", {"1.0", "Z =  37.6"}},                           // 900
+        {396, "<F2><F1><F10>", {"1.1", "Z =  33.9"}},                       // 1000
+        {396, "<F1><F10>", {"1.9", "Z =  16.9"}},                           // 2000
+        {399, "<F2><F10>", {"4.1", "Z =   5.7"}},
+        {399, "<F2><F1><F10>", {"3.9", "Z =   6.3"}},
+        {399, "<F1><F10>", {"2.4", "Z =  12.6"}},
+    };
+    for (const ReadoutCase& c : cases) {
+        const std::vector<Shown> steps = run(c.page, c.keys);
+        ASSERT_FALSE(steps.empty()) << c.page << " " << c.keys;
+        EXPECT_EQ(steps.back(), c.last) << c.page << " " << c.keys;
+    }
+    const struct {
+        int16_t page;
+        std::string keys;
+        Shown last;
+    } ends[] = {
+        {396, to_100 + "<F10>", {"0.1", "Z = 338.6"}},
+        {396, to_20000 + "<F10>", {"7.0", "Z =   1.7"}},
+        {399, to_100 + "<F10>", {"8.6", "Z =   0.6"}},
+        {399, to_20000 + "<F10>", {"0.3", "Z = 125.7"}},
+    };
+    for (const auto& c : ends) {
+        const std::vector<Shown> steps = run(c.page, c.keys);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), c.last) << c.page << " " << c.keys;
+    }
+}
+
+TEST_F(SweepDemo, EveryStepRedrawsMeterAndReadoutEvenAtTheClamps) {
+    // Three presses past each end still update, showing the clamped value.
+    const std::vector<Shown> top = run(396, repeat("<F1>", 22) + "<F10>");
+    ASSERT_EQ(top.size(), 22u);
+    for (size_t i = 18; i < top.size(); ++i) EXPECT_EQ(top[i], (Shown{"7.0", "Z =   1.7"}));
+    const std::vector<Shown> bottom = run(399, repeat("<F2>", 12) + "<F10>");
+    ASSERT_EQ(bottom.size(), 12u);
+    for (size_t i = 8; i < bottom.size(); ++i) EXPECT_EQ(bottom[i], (Shown{"8.6", "Z =   0.6"}));
+}
+
+TEST_F(SweepDemo, OtherKeysChangeNothing) {
+    for (int16_t page : {396, 399}) {
+        EXPECT_TRUE(run(page, "<ESC><F9>xq<F3><UP><F10>").empty()) << page;
+        // and the next step still starts from 1000 Hz
+        const std::vector<Shown> steps = run(page, "<ESC>a<F9><F1><F10>");
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].readout, page == 396 ? "Z =  16.9" : "Z =  12.6");
+    }
+}
+
+TEST_F(SweepDemo, EachVisitStartsAgainAtOneThousandHertz) {
+    run(396, "<F1><F1><F1><F10>");
+    const std::vector<Shown> again = run(396, "<F2><F10>");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].readout, "Z =  37.6");
+}
+
+TEST_F(SweepDemo, LeavesTheSizeClassOfItsLastLabelSelected) {
+    select_font(2);
+    const int16_t class_2 = pc::font_height();
+    select_font(4);
+    const int16_t class_4 = pc::font_height();
+    ASSERT_NE(class_2, class_4) << "the size classes need their font files";
+    for (int16_t page : {396, 399}) {
+        run(page, "<F10>");
+        EXPECT_EQ(pc::font_height(), class_2) << "F10 at once, page " << page;
+        run(page, "<F1><F10>");
+        EXPECT_EQ(pc::font_height(), class_4) << "after a step, page " << page;
+    }
+}
+
+TEST_F(SweepDemo, ImpedanceReadoutBlanksThePreviousOne) {
+    clear_text_area();
+    show_impedance_readout(338.6f);
+    const std::vector<uint8_t> first = pixels();
+    show_impedance_readout(1.7f);
+    show_impedance_readout(338.6f);
+    EXPECT_EQ(pixels(), first);
+    EXPECT_GT(count_colour(630, 200, 779, 160, 15), 0);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// Test fixture for the pictures: a display mode set up as the runner sets
+// it (fonts registered, class 4 selected, working area cleared), recordings
+// of a picture's calls, and the pixels a label paints on its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draw/draw_test_support.h"
+#include "draw/primitives.h"
+#include "pictures/catalogue.h"
+#include "platform/fonts.h"
+#include "runner/font_select.h"
+
+constexpr int16_t PAGE_MODES[] = {6, 8, 16, 18};
+
+class PictureSurface : public DrawSurface {
+protected:
+    static void SetUpTestSuite() { pc::register_fonts(ACM_FONT_DIR); }
+
+    void use_page_mode(int16_t mode) {
+        use_mode(mode);
+        select_font(4);
+        draw_screen_frame();
+        pc::set_color(15);
+    }
+
+    static std::vector<DrawCall> record(Illustration picture, int16_t x, int16_t y) {
+        std::vector<DrawCall> calls;
+        record_draw_calls(&calls);
+        picture(x, y);
+        record_draw_calls(nullptr);
+        return calls;
+    }
+
+    // What a label alone changes on the cleared working area; the working
+    // area is cleared again afterwards.
+    static std::vector<Pixel> label_pixels(const char* text, int16_t x, int16_t y,
+                                           int16_t size_class) {
+        clear_text_area();
+        const std::vector<uint8_t> before = pixels();
+        draw_label(text, x, y, size_class, 0);
+        const std::vector<uint8_t> after = pixels();
+        const int16_t width = pc::video_config().width;
+        std::vector<Pixel> painted;
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i] != before[i])
+                painted.push_back({static_cast<int16_t>(i % width), static_cast<int16_t>(i / width)});
+        clear_text_area();
+        return painted;
+    }
+
+    // True when every pixel of the list shows the colour.
+    static bool all_in_colour(const std::vector<Pixel>& list, uint8_t colour) {
+        for (const Pixel& p : list)
+            if (at(p) != colour) return false;
+        return !list.empty();
+    }
+
+    static const CatalogueEntry& entry(const std::string& name) {
+        for (int i = 0; i < picture_catalogue_count; ++i)
+            if (name == picture_catalogue[i].name) return picture_catalogue[i];
+        ADD_FAILURE() << name << " is not in the catalogue";
+        return picture_catalogue[0];
+    }
+};

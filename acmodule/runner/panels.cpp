@@ -1,0 +1,77 @@
+// Text panels: the rectangle of a text block in the current font, its
+// shadowed panel and its lines.
+#include "runner/panels.h"
+
+#include "platform/fonts.h"
+#include "platform/raster.h"
+#include "runner/screen.h"
+#include "runner/state.h"
+
+namespace {
+
+bool two_colour_mode() { return display_mode == 6 || display_mode == 8; }
+
+void design_fill(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    pc::rectangle(true, to_screen_x(left), to_screen_y(top), to_screen_x(right), to_screen_y(bottom));
+}
+
+}  // namespace
+
+// The lower-resolution modes stretch the spacing, since their pixels stand
+// for more design units.
+int16_t line_spacing() {
+    int16_t h = pc::font_height();
+    int16_t s = static_cast<int16_t>(h + h / 2);
+    if (display_mode == 6) s = static_cast<int16_t>(s * 1.8);
+    else if (display_mode == 8 || display_mode == 16) s = static_cast<int16_t>(s * 1.4);
+    return s;
+}
+
+void measure_text_block(const char* const* block, int16_t count, int16_t& x, int16_t& y,
+                        int16_t& right, int16_t& bottom) {
+    const int16_t x0 = x;
+    const int16_t y0 = y;
+    const int16_t pixel_width = pc::video_config().width;
+    const int16_t s = line_spacing();
+    int16_t maxext = 0;
+    for (int16_t i = 1; i < count; ++i) {
+        int16_t extent = pc::text_extent(block[i - 1]);
+        if (extent > maxext) maxext = extent;
+    }
+    // The whole pixel width is the divisor, not the highest column.
+    const int16_t w = static_cast<int16_t>(maxext * (800.0 / (pixel_width - 1)));
+    x = static_cast<int16_t>(x0 - 10);
+    y = static_cast<int16_t>(y0 + 10);
+    right = static_cast<int16_t>(x0 + w + 10);
+    bottom = static_cast<int16_t>(y0 - count * s - 10);
+}
+
+void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    const int16_t remembered = pc::get_color();
+    pc::set_color(0);
+    design_fill(static_cast<int16_t>(left - 10), static_cast<int16_t>(top - 10),
+                static_cast<int16_t>(right - 10), static_cast<int16_t>(bottom - 10));
+    // The panel and the frame area are both lit in two colours: a black
+    // outline one pixel outside the panel tells them apart.
+    if (two_colour_mode()) {
+        pc::rectangle(false, static_cast<int16_t>(to_screen_x(left) - 1),
+                      static_cast<int16_t>(to_screen_y(top) - 1),
+                      static_cast<int16_t>(to_screen_x(right) + 1),
+                      static_cast<int16_t>(to_screen_y(bottom) + 1));
+    }
+    pc::set_color(1);
+    design_fill(left, top, right, bottom);
+    pc::set_color(remembered);
+}
+
+void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, const int16_t& y) {
+    const int16_t remembered = pc::get_color();
+    if (two_colour_mode()) pc::set_color(0);
+    const int16_t s = line_spacing();
+    for (int16_t i = 1; i < count; ++i) {
+        pc::move_to(to_screen_x(static_cast<int16_t>(x + 7)),
+                    to_screen_y(static_cast<int16_t>(y - 20 - s * (i - 1))));
+        pc::draw_text(block[i - 1]);
+    }
+    pc::set_color(remembered);
+}

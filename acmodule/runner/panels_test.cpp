@@ -1,0 +1,171 @@
+#include "runner/panels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/raster.h"
+#include "runner/font_select.h"
+#include "runner/runner_test_support.h"
+#include "runner/screen.h"
+#include "runner/state.h"
+
+namespace {
+
+class Panels : public RunnerScreen {
+protected:
+    // The page set-up before a panel: size class 4, frame, cleared area.
+    void page_in_mode(int16_t mode, int16_t size_class = 4) {
+        use_mode(mode);
+        select_font(size_class);
+        pc::set_color(1);
+        draw_screen_frame();
+        clear_text_area();
+    }
+
+    static int16_t widest(const char* const* block, int16_t count) {
+        int16_t widest_extent = 0;
+        for (int16_t i = 0; i + 1 < count; ++i) widest_extent = std::max(widest_extent, pc::text_extent(block[i]));
+        return widest_extent;
+    }
+
+    static uint8_t at(int16_t x, int16_t y) { return pc::get_pixel(to_screen_x(x), to_screen_y(y)); }
+};
+
+const char* const five_lines[] = {
+    "A capacitor passes alternating current",
+    "and blocks direct current.",
+    "Its reactance falls as the frequency",
+    "rises: Xc = 1 / (2 pi f C).",
+    "",
+};
+
+TEST_F(Panels, LineSpacingFollowsTheFontAndTheMode) {
+    struct Case {
+        int16_t mode;
+        int16_t size_class;
+        int16_t height;
+        int16_t spacing;
+    };
+    const Case cases[] = {
+        {18, 4, 16, 24}, {16, 4, 15, 30}, {8, 4, 15, 30}, {6, 4, 12, 32},
+        {18, 6, 26, 39}, {16, 1, 10, 21}, {6, 1, 10, 27}, {16, 6, 20, 42},
+    };
+    for (const Case& c : cases) {
+        use_mode(c.mode);
+        select_font(c.size_class);
+        ASSERT_EQ(pc::font_height(), c.height) << c.mode << " class " << c.size_class;
+        EXPECT_EQ(line_spacing(), c.spacing) << c.mode << " class " << c.size_class;
+    }
+}
+
+TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
+    page_in_mode(18);
+    int16_t x = 140, y = 400, right = 0, bottom = 0;
+    measure_text_block(five_lines, 6, x, y, right, bottom);
+    const int16_t w = static_cast<int16_t>(widest(five_lines, 6) * 1.25);
+    EXPECT_EQ(x, 130);
+    EXPECT_EQ(y, 410);
+    EXPECT_EQ(bottom, 246);
+    EXPECT_EQ(right, 150 + w);
+
+    traced("text");
+    pc::set_color(15);
+    draw_text_frame(x, y, right, bottom);
+    draw_text_lines(five_lines, 6, x, y);
+    EXPECT_EQ(pc::get_color(), 15);
+    const int16_t tops[] = {390, 366, 342, 318, 294};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.push_back("text " + std::to_string(to_screen_x(137)) + " " + std::to_string(to_screen_y(tops[i])) +
+                           " " + pc::quoted(five_lines[i]));
+    EXPECT_EQ(traced("text"), expected);
+
+    // Shadow (120, 400)-(right - 10, 236) shows left of and below the panel.
+    EXPECT_EQ(at(122, 398), 0);
+    EXPECT_EQ(at(122, 238), 0);
+    EXPECT_EQ(at(static_cast<int16_t>(right - 12), 238), 0);
+    EXPECT_EQ(at(static_cast<int16_t>(right - 5), 238), 9);
+    EXPECT_EQ(at(122, 405), 9);
+    EXPECT_EQ(at(132, 408), 1);
+    EXPECT_EQ(at(static_cast<int16_t>(right - 2), 248), 1);
+    // White text on the blue panel, and no outline in sixteen colours.
+    int white = 0;
+    for (int16_t py = to_screen_y(390); py < to_screen_y(390) + 16; ++py)
+        for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px) white += pc::get_pixel(px, py) == 15;
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(pc::get_pixel(to_screen_x(200), static_cast<int16_t>(to_screen_y(410) - 1)), 9);
+}
+
+TEST_F(Panels, TwoColourPanelsHaveABlackOutlineAndBlackText) {
+    for (int16_t mode : {6, 8}) {
+        page_in_mode(mode);
+        int16_t x = 140, y = 400, right = 0, bottom = 0;
+        measure_text_block(five_lines, 6, x, y, right, bottom);
+        pc::set_color(15);
+        draw_text_frame(x, y, right, bottom);
+        draw_text_lines(five_lines, 6, x, y);
+        EXPECT_EQ(pc::get_color(), 1) << mode;   // 15 clamped, and kept
+        const int16_t left_px = static_cast<int16_t>(to_screen_x(x) - 1);
+        const int16_t right_px = static_cast<int16_t>(to_screen_x(right) + 1);
+        const int16_t top_px = static_cast<int16_t>(to_screen_y(y) - 1);
+        const int16_t bottom_px = static_cast<int16_t>(to_screen_y(bottom) + 1);
+        for (int16_t px = left_px; px <= right_px; ++px) {
+            EXPECT_EQ(pc::get_pixel(px, top_px), 0) << mode << " top " << px;
+            EXPECT_EQ(pc::get_pixel(px, static_cast<int16_t>(top_px - 1)), 1) << mode << " above " << px;
+        }
+        for (int16_t py = top_px; py <= bottom_px; ++py)
+            EXPECT_EQ(pc::get_pixel(right_px, py), 0) << mode << " right " << py;
+        int black_in_first_line = 0;
+        for (int16_t py = to_screen_y(390); py < to_screen_y(390) + pc::font_height(); ++py)
+            for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px)
+                black_in_first_line += pc::get_pixel(px, py) == 0;
+        EXPECT_GT(black_in_first_line, 0) << mode;
+        EXPECT_EQ(at(static_cast<int16_t>(right - 2), static_cast<int16_t>(bottom + 2)), 1) << mode;
+    }
+}
+
+TEST_F(Panels, ThePanelIsOneSpacingTallerThanItsLines) {
+    page_in_mode(18);
+    const int16_t s = line_spacing();
+    for (int16_t lines = 0; lines <= 5; ++lines) {
+        int16_t x = 140, y = 400, right = 0, bottom = 0;
+        measure_text_block(five_lines, static_cast<int16_t>(lines + 1), x, y, right, bottom);
+        EXPECT_EQ(y - bottom, (lines + 1) * s + 20) << lines << " lines";
+        if (lines == 0) {
+            EXPECT_EQ(right - x, 20) << "an empty block has no width";
+        }
+    }
+}
+
+TEST_F(Panels, WideLinesReachPastTheFrameUnwrapped) {
+    page_in_mode(18);
+    const std::string wide(120, 'W');
+    const char* const block[] = {wide.c_str()};
+    int16_t x = 140, y = 300, right = 0, bottom = 0;
+    measure_text_block(block, 2, x, y, right, bottom);
+    ASSERT_GT(right, 800);
+    traced("text");
+    draw_text_frame(x, y, right, bottom);
+    draw_text_lines(block, 2, x, y);
+    EXPECT_EQ(at(790, static_cast<int16_t>(y - 5)), 1);
+    EXPECT_EQ(pc::get_pixel(639, to_screen_y(static_cast<int16_t>(y - 5))), 1);
+    const std::vector<std::string> texts = traced("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(pc::quoted(wide)), std::string::npos) << texts[0];
+}
+
+TEST_F(Panels, AFontLeftByAnIllustrationResizesThePanel) {
+    page_in_mode(18);
+    int16_t x = 140, y = 400, right = 0, bottom = 0;
+    measure_text_block(five_lines, 6, x, y, right, bottom);
+    select_font(6);
+    int16_t x6 = 140, y6 = 400, right6 = 0, bottom6 = 0;
+    measure_text_block(five_lines, 6, x6, y6, right6, bottom6);
+    EXPECT_EQ(y - bottom, 6 * 24 + 20);
+    EXPECT_EQ(y6 - bottom6, 6 * 39 + 20);
+    EXPECT_GT(right6, right);
+}
+
+}  // namespace

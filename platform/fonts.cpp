@@ -1,0 +1,198 @@
+#include "fonts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "cell_font.h"
+#include "fon_format.h"
+#include "raster.h"
+#include "trace.h"
+
+namespace pc {
+namespace {
+
+constexpr int16_t NO_FONT_FILES = -1;     // register_fonts: the folder holds no loadable font
+constexpr int16_t BAD_OPTIONS = -1;       // set_font: the option string does not parse
+constexpr int16_t NO_FONT_FITS = -2;      // set_font: no registered font matches
+constexpr int OPTION_NUMBER_LIMIT = 9999; // larger numbers in options count as this
+
+std::vector<FonFont> registered;   // in registration order, one per face and height
+int current = -1;                  // index into registered; -1 until a font is set
+
+// What an option string asks for; -1 leaves a size free.
+struct FontRequest {
+    bool has_face = false;
+    std::string face;
+    int height = -1;
+    int width = -1;
+    bool best_fit = false;
+};
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool same_face(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+
+bool fon_file_name(const std::string& name) {
+    return name.size() > 4 && lower(name.substr(name.size() - 4)) == ".fon";
+}
+
+// t'face', hN, wN and b in any order, in either case, blanks between them.
+bool parse_request(const std::string& options, FontRequest& request) {
+    size_t at = 0;
+    while (at < options.size()) {
+        char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(options[at++])));
+        if (letter == ' ') continue;
+        if (letter == 'b') {
+            request.best_fit = true;
+        } else if (letter == 't') {
+            if (at >= options.size() || options[at] != '\'') return false;
+            size_t close = options.find('\'', at + 1);
+            if (close == std::string::npos) return false;
+            request.has_face = true;
+            request.face = options.substr(at + 1, close - at - 1);
+            at = close + 1;
+        } else if (letter == 'h' || letter == 'w') {
+            if (at >= options.size() || !std::isdigit(static_cast<unsigned char>(options[at]))) return false;
+            int value = 0;
+            while (at < options.size() && std::isdigit(static_cast<unsigned char>(options[at])))
+                value = std::min(value * 10 + (options[at++] - '0'), OPTION_NUMBER_LIMIT);
+            (letter == 'h' ? request.height : request.width) = value;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Without best fit only a font that matches every given part will do, the
+// first registered winning.  With it the nearest font is taken: the face
+// first, then the height, then the width, then registration order.
+int choose_font(const FontRequest& request) {
+    int chosen = -1;
+    std::tuple<int, int, int> chosen_distance;
+    for (size_t i = 0; i < registered.size(); ++i) {
+        const FonFont& font = registered[i];
+        int face_off = request.has_face && !same_face(font.face, request.face) ? 1 : 0;
+        int height_off = request.height < 0 ? 0 : std::abs(font.height - request.height);
+        int width_off = request.width < 0 ? 0 : std::abs(font.width - request.width);
+        std::tuple<int, int, int> distance{face_off, height_off, width_off};
+        if (!request.best_fit) {
+            if (distance == std::tuple<int, int, int>{0, 0, 0}) return static_cast<int>(i);
+        } else if (chosen < 0 || distance < chosen_distance) {
+            chosen = static_cast<int>(i);
+            chosen_distance = distance;
+        }
+    }
+    return chosen;
+}
+
+bool already_registered(const FonFont& font) {
+    for (const FonFont& known : registered)
+        if (known.height == font.height && same_face(known.face, font.face)) return true;
+    return false;
+}
+
+int16_t to_int16(int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); }
+
+// Sets the 1 bits of a bitmap whose top-left pixel goes to (x, y).
+void paint(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (!((rows[row * row_bytes + column / 8] >> (7 - column % 8)) & 1)) continue;
+            int px = x + column, py = y + row;
+            if (px >= 0 && py >= 0 && px <= 32767 && py <= 32767) set_pixel(to_int16(px), to_int16(py));
+        }
+    }
+}
+
+}  // namespace
+
+int16_t register_fonts(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::error_code type_error;
+        if (fon_file_name(name) && entry->is_regular_file(type_error)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    int loaded = 0, added = 0;
+    for (const std::string& name : names) {
+        FonFont font;
+        if (!read_fon_file((std::filesystem::path(folder) / name).string(), font)) continue;
+        ++loaded;
+        if (already_registered(font)) continue;
+        registered.push_back(std::move(font));
+        ++added;
+    }
+    return loaded == 0 ? NO_FONT_FILES : to_int16(added);
+}
+
+void unregister_fonts() {
+    registered.clear();
+    current = -1;
+}
+
+int16_t set_font(const std::string& options) {
+    FontRequest request;
+    if (!parse_request(options, request)) return BAD_OPTIONS;
+    int chosen = choose_font(request);
+    if (chosen < 0) return NO_FONT_FITS;
+    current = chosen;
+    if (tracing()) trace("font " + quoted(options) + " " + std::to_string(font_height()));
+    return 0;
+}
+
+// Until a font is set text comes in the mode's cell font.  With fonts
+// registered the height is then -1, so that it matches no size and the first
+// selection is always made; with none it is the cell's, for laying out the
+// fallback text.
+int16_t font_height() {
+    if (current >= 0) return registered[static_cast<size_t>(current)].height;
+    if (registered.empty()) return video_config().cell_height;
+    return -1;
+}
+
+int16_t text_extent(const std::string& text) {
+    if (current < 0) return to_int16(video_config().cell_width * static_cast<int>(text.size()));
+    const FonFont& font = registered[static_cast<size_t>(current)];
+    int width = 0;
+    for (char c : text)
+        if (const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c))) width += glyph->advance;
+    return to_int16(width);
+}
+
+void draw_text(const std::string& text) {
+    int16_t x = 0, y = 0;
+    get_position(x, y);
+    if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(text));
+    int pen = x;
+    if (current >= 0) {
+        const FonFont& font = registered[static_cast<size_t>(current)];
+        for (char c : text) {
+            const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c));
+            if (!glyph) continue;
+            paint(glyph->rows.data(), fon_row_bytes(glyph->width), glyph->width, font.height, pen + glyph->left, y);
+            pen += glyph->advance;
+        }
+    } else {
+        VideoConfig config = video_config();
+        const CellFont& cells = cell_font(config.cell_height);
+        for (char c : text) {
+            paint(cells.rows + static_cast<unsigned char>(c) * cells.height, 1, cells.width, cells.height, pen, y);
+            pen += config.cell_width;
+        }
+    }
+    move_to(to_int16(pen), y);
+}
+
+}  // namespace pc

@@ -1,0 +1,406 @@
+// The window under a virtual X server: acmodule runs with a real window,
+// takes its scripted keys and then the live keyboard, shows every mode as a
+// crisp 4:3 picture, and ends through its quit path on a signal.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "platform/snapshot.h"
+
+namespace {
+
+constexpr uint16_t CELL_OFFSET = 0x0120;
+constexpr uint16_t CELL_SEGMENT = 0x0040;
+constexpr uint32_t CELL_ADDRESS = CELL_SEGMENT * 16u + CELL_OFFSET;
+constexpr int16_t START_PAGE = 10;
+
+// The colours a monitor shows for the frame's indices.
+struct Palette {
+    uint32_t rgb[16];
+    int count;
+};
+constexpr Palette sixteen_colours = {{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF},
+                                     16};
+constexpr Palette two_colours = {{0x000000, 0xFFFFFF}, 2};   // white phosphor
+
+bool have_command(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Output of a shell command run with DISPLAY set.
+std::string command_output(const std::string& display, const std::string& command) {
+    std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
+        pclose(pipe);
+    }
+    return text;
+}
+
+bool eventually(const std::function<bool()>& condition, int seconds = 20) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// Waits for a child; its exit status, or -1 when it was killed or is still running.
+int wait_child(pid_t pid, int seconds) {
+    int status = 0;
+    bool ended = eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An X server of our own, on a free display it picks itself.
+class VirtualDisplay {
+public:
+    bool start(int width, int height) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            std::string fd = std::to_string(fds[1]);
+            std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (pid_ <= 0 || number.empty()) return false;
+        display_ = ":" + number;
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            wait_child(pid_, 10);
+        }
+    }
+    const std::string& name() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// acmodule in its own folder, with a window on `display`.
+class WindowedRun {
+public:
+    WindowedRun(const std::string& display, const std::vector<std::string>& options, const std::string& keys)
+        : dir_(make_temp_dir("window")) {
+        write_cell_file(dir_, CELL_ADDRESS, START_PAGE);
+        std::vector<std::string> args = {program_path("acmodule"), "--trace=" + dir_ + "/trace.txt",
+                                          "--snapshot=" + dir_, "--keys=" + keys};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(launch_argument(CELL_OFFSET, CELL_SEGMENT));
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(dir_.c_str()) != 0) _exit(127);
+            setenv("DISPLAY", display.c_str(), 1);
+            // No sound device of the machine is touched.
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", (dir_ + "/sound.raw").c_str(), 1);
+            int in = open("/dev/null", O_RDONLY);
+            int out = open((dir_ + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int err = open((dir_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(in, 0);
+            dup2(out, 1);
+            dup2(err, 2);
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~WindowedRun() {
+        if (pid_ > 0) wait_child(pid_, 0);
+    }
+
+    RunResult result() const {
+        RunResult run;
+        std::istringstream lines(read_file(dir_ + "/trace.txt"));
+        for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+        run.err = read_file(dir_ + "/stderr.txt");
+        run.status = status_;
+        return run;
+    }
+    size_t count(const std::string& word) const { return trace_events(result(), word).size(); }
+    // Waits until the program has drawn its screen for the next key and waits for it.
+    bool waiting_after(size_t snapshots) const {
+        return eventually([&] { return count("snapshot") >= snapshots; });
+    }
+    bool running() {
+        int status = 0;
+        return pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0;
+    }
+    int end(int signal_number) {
+        kill(pid_, signal_number);
+        return finish();
+    }
+    int finish() {
+        status_ = wait_child(pid_, 20);
+        pid_ = -1;
+        return status_;
+    }
+    std::string snapshot(size_t number) const {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%04zu.png", number);
+        return dir_ + name;
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// The window named `title`: its place on the screen and its size.
+bool window_geometry(const std::string& display, const std::string& title, Rect& rect) {
+    std::istringstream info(command_output(display, "xwininfo -name " + title));
+    bool x = false, y = false, w = false, h = false;
+    for (std::string line; std::getline(info, line);) {
+        int value = 0;
+        if (std::sscanf(line.c_str(), " Absolute upper-left X: %d", &value) == 1) x = true, rect.x = value;
+        if (std::sscanf(line.c_str(), " Absolute upper-left Y: %d", &value) == 1) y = true, rect.y = value;
+        if (std::sscanf(line.c_str(), " Width: %d", &value) == 1) w = true, rect.w = value;
+        if (std::sscanf(line.c_str(), " Height: %d", &value) == 1) h = true, rect.h = value;
+    }
+    return x && y && w && h;
+}
+
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;   // 0xRRGGBB
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// The whole virtual screen, through ImageMagick's import as a binary PPM.
+bool take_screenshot(const std::string& display, const std::string& path, Screen& screen) {
+    command_output(display, "import -window root -depth 8 ppm:" + path);
+    std::string data = read_file(path);
+    std::istringstream head(data);
+    std::string magic;
+    int maxval = 0;
+    head >> magic >> screen.width >> screen.height >> maxval;
+    if (magic != "P6" || screen.width <= 0 || screen.height <= 0 || maxval <= 0 || maxval > 65535) return false;
+    size_t start = static_cast<size_t>(head.tellg()) + 1;
+    size_t sample = maxval > 255 ? 2 : 1;
+    size_t count = static_cast<size_t>(screen.width) * screen.height;
+    if (data.size() < start + count * 3 * sample) return false;
+    screen.pixels.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(data.data()) + start + i * 3 * sample;
+        screen.pixels[i] = (uint32_t{p[0]} << 16) | (uint32_t{p[sample]} << 8) | p[2 * sample];
+    }
+    return true;
+}
+
+// Compares the window on the screen with the snapshot of the frame it shows:
+// black outside `picture`, and inside it every screen pixel the colour of one
+// of the frame pixels its area covers when stretched to `picture`.  Returns
+// what differs first, or "" when the window shows the frame.
+std::string compare_window(const Screen& screen, const Rect& window, const Rect& picture,
+                           const std::vector<uint8_t>& frame, int frame_width, int frame_height,
+                           const Palette& palette) {
+    int colours_seen = 0;
+    uint32_t first_colour = 0;
+    for (int y = 0; y < window.h; ++y) {
+        for (int x = 0; x < window.w; ++x) {
+            int sx = window.x + x, sy = window.y + y;
+            if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
+            uint32_t shown = screen.at(sx, sy);
+            std::ostringstream where;
+            where << "window pixel (" << x << ", " << y << ") shows " << std::hex << shown;
+            int px = x - picture.x, py = y - picture.y;
+            if (px < 0 || py < 0 || px >= picture.w || py >= picture.h) {
+                if (shown != 0) return where.str() + " outside the picture";
+                continue;
+            }
+            int fx0 = px * frame_width / picture.w, fx1 = ((px + 1) * frame_width - 1) / picture.w;
+            int fy0 = py * frame_height / picture.h, fy1 = ((py + 1) * frame_height - 1) / picture.h;
+            bool match = false;
+            for (int fy = fy0; fy <= fy1 && !match; ++fy) {
+                for (int fx = fx0; fx <= fx1 && !match; ++fx) {
+                    uint8_t index = frame[static_cast<size_t>(fy) * frame_width + fx];
+                    match = index < palette.count && palette.rgb[index] == shown;
+                }
+            }
+            if (!match) return where.str() + ", no frame pixel near it has that colour";
+            if (colours_seen == 0 || (colours_seen == 1 && shown != first_colour)) {
+                if (colours_seen == 0) first_colour = shown;
+                ++colours_seen;
+            }
+        }
+    }
+    return colours_seen < 2 ? "the picture is a single colour" : "";
+}
+
+// Waits until the window shows the snapshot, as the first frames may still be on their way.
+std::string window_shows(const VirtualDisplay& display, const WindowedRun& run, size_t snapshot,
+                         const Rect& window_size, const Rect& picture, const Palette& palette) {
+    std::vector<uint8_t> frame;
+    int width = 0, height = 0;
+    if (!pc::read_indexed_png(run.snapshot(snapshot), frame, width, height)) return "no snapshot";
+    std::string problem;
+    eventually([&] {
+        Rect window;
+        Screen screen;
+        if (!window_geometry(display.name(), "acmodule", window)) problem = "no window named acmodule";
+        else if (window.w != window_size.w || window.h != window_size.h)
+            problem = "window of " + std::to_string(window.w) + " x " + std::to_string(window.h);
+        else if (!take_screenshot(display.name(), run.dir() + "/screen.ppm", screen)) problem = "no screenshot";
+        else problem = compare_window(screen, window, picture, frame, width, height, palette);
+        return problem.empty();
+    });
+    return problem;
+}
+
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!have_command("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(display_.start(1600, 1200)) << "Xvfb did not start";
+    }
+    void need(const char* command) {
+        if (!have_command(command)) GTEST_SKIP() << command << " is not installed";
+    }
+    VirtualDisplay display_;
+};
+
+TEST_F(WindowSmoke, ScriptedKeysReachTheWindowedProgramAndEverySignalEndsItThroughItsQuitPath) {
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        WindowedRun run(display_.name(), {}, "<F10><F10>");
+        ASSERT_TRUE(run.waiting_after(3)) << run.result().err;
+        ASSERT_TRUE(run.running()) << "the program did not keep the live keyboard after its script";
+        EXPECT_EQ(run.end(signal_number), 0);
+        RunResult result = run.result();
+        EXPECT_EQ(result.err.find("no window"), std::string::npos) << result.err;
+        EXPECT_EQ(trace_events(result, "mode"), std::vector<std::string>({"mode 18 640 480", "mode 3 640 400"}));
+        EXPECT_EQ(trace_events(result, "key"), std::vector<std::string>({"key F10", "key F10"}));
+        std::vector<int> pages = traced_pages(result);
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[0], START_PAGE);
+        std::vector<std::string> writes = trace_events(result, "cell write");
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0], "cell write " + std::to_string(pages[2]));
+        EXPECT_EQ(read_cell(run.dir(), CELL_ADDRESS), pages[2]);
+    }
+}
+
+struct PictureCase {
+    const char* adapter;
+    const char* scale;     // "" lets the window choose: twice 640 x 480 fits 1600 x 1200
+    Rect window;
+    const Palette& palette;
+};
+
+TEST_F(WindowSmoke, EveryModeFillsTheWindowAsACrispFourByThreePicture) {
+    need("xwininfo");
+    need("import");
+    const PictureCase cases[] = {
+        {"vga", "--scale=1", {0, 0, 640, 480}, sixteen_colours},   // 640 x 480: square pixels
+        {"cga", "--scale=1", {0, 0, 640, 480}, two_colours},       // 640 x 200: each row 2.4 rows high
+        {"hercules", "--scale=1", {0, 0, 640, 480}, two_colours},  // 720 x 348: narrowed and stretched
+        {"ega", "", {0, 0, 1280, 960}, sixteen_colours},           // 640 x 350 at twice the size
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.adapter);
+        std::vector<std::string> options = {std::string("--adapter=") + c.adapter};
+        if (*c.scale) options.push_back(c.scale);
+        WindowedRun run(display_.name(), options, "<F10>");
+        ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
+        EXPECT_EQ(window_shows(display_, run, 2, c.window, c.window, c.palette), "");
+        EXPECT_EQ(run.end(SIGTERM), 0);
+    }
+}
+
+TEST_F(WindowSmoke, LiveKeysFollowTheScriptAndEscEndsTheModule) {
+    need("xdotool");
+    WindowedRun run(display_.name(), {"--scale=1"}, "<F10>");
+    ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
+    std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
+    ASSERT_FALSE(window.empty());
+    command_output(display_.name(), "xdotool windowfocus " + window.substr(0, window.find('\n')));
+    command_output(display_.name(), "xdotool key F10");
+    ASSERT_TRUE(run.waiting_after(3)) << run.result().err;
+    command_output(display_.name(), "xdotool key Escape");
+    EXPECT_EQ(run.finish(), 0);
+    RunResult result = run.result();
+    EXPECT_EQ(trace_events(result, "key"), std::vector<std::string>({"key F10", "key F10", "key ESC"}));
+    std::vector<std::string> writes = trace_events(result, "cell write");
+    ASSERT_EQ(writes.size(), 1u);
+    std::vector<int> pages = traced_pages(result);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(writes[0], "cell write " + std::to_string(pages.back()));
+}
+
+struct ResizeCase {
+    int width, height;
+    Rect picture;   // inside the window
+};
+
+TEST_F(WindowSmoke, AResizedWindowKeepsThePictureFourByThreeWithBlackBars) {
+    need("xdotool");
+    need("xwininfo");
+    need("import");
+    const ResizeCase cases[] = {
+        {1000, 500, {167, 0, 666, 500}},   // wide: bars left and right
+        {600, 700, {0, 125, 600, 450}},    // tall: bars above and below
+        {800, 600, {0, 0, 800, 600}},      // 4:3 again: no bars
+    };
+    WindowedRun run(display_.name(), {"--adapter=cga", "--scale=1"}, "<F10>");
+    ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
+    std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
+    ASSERT_FALSE(window.empty());
+    window = window.substr(0, window.find('\n'));
+    for (const ResizeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        command_output(display_.name(), "xdotool windowsize " + window + " " + std::to_string(c.width) + " " +
+                                            std::to_string(c.height));
+        EXPECT_EQ(window_shows(display_, run, 2, {0, 0, c.width, c.height}, c.picture, two_colours), "");
+    }
+    EXPECT_EQ(run.end(SIGTERM), 0);
+}
+
+}  // namespace

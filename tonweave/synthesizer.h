@@ -1,0 +1,16 @@
+// synthesizer - tonweave's start-up, main loop and exit.
+#pragma once
+
+// The start-up graphics test: finds the adapter kind and the mode and plot
+// resolution to use, and tries them once (reporting a failure and waiting for
+// Enter).  The screen is in text mode afterwards.
+void check_graphics();
+
+// Start colours, empty table, graphics test, then the entry screen and the
+// plot until command 99; ends with the whole screen cleared to black.
+void run_synthesizer();
+// The exit: whole screen, black, cleared.
+void leave_synthesizer();
+
+// The program: options, platform, run.  Returns the exit status.
+int tonweave_main(int argc, char** argv);

@@ -1,0 +1,85 @@
+# The "tms rmn" face in six sizes as *.FON files in ${ACM_FONT_DIR}, with the
+# licence notices of their sources beside them, and the character-cell fonts
+# as a generated source file (ACM_CELL_FONT_SOURCE).  Target acm_fonts makes
+# them all.  The sources are Debian's font packages, found at configure time.
+
+set(ACM_FONT_FACE "tms rmn")
+
+# find_acm_font(VAR FILE FOLDER PACKAGE): FILE in FOLDER under a system prefix.
+function(find_acm_font var file folder package)
+  find_file(${var} ${file} PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES ${folder} NO_DEFAULT_PATH)
+  if(NOT ${var})
+    message(FATAL_ERROR "${file} not found in ${folder}: install the Debian package ${package}")
+  endif()
+endfunction()
+
+find_acm_font(ACM_SERIF_75DPI_10 timR10.pcf.gz share/fonts/X11/75dpi xfonts-75dpi)
+find_acm_font(ACM_SERIF_100DPI_10 timR10.pcf.gz share/fonts/X11/100dpi xfonts-100dpi)
+find_acm_font(ACM_SERIF_100DPI_12 timR12.pcf.gz share/fonts/X11/100dpi xfonts-100dpi)
+find_acm_font(ACM_SERIF_100DPI_14 timR14.pcf.gz share/fonts/X11/100dpi xfonts-100dpi)
+find_acm_font(ACM_SERIF_100DPI_18 timR18.pcf.gz share/fonts/X11/100dpi xfonts-100dpi)
+find_acm_font(ACM_SERIF_SCALABLE Tinos-Regular.ttf share/fonts/truetype/croscore fonts-croscore)
+foreach(height 8 14 16)
+  find_acm_font(ACM_CONSOLE_${height} Uni2-VGA${height}.psf.gz share/consolefonts console-setup-linux)
+  find_acm_font(ACM_CONSOLE_EXTRA_${height} FullGreek-VGA${height}.psf.gz share/consolefonts console-setup-linux)
+endforeach()
+
+find_package(ZLIB REQUIRED)
+
+add_executable(make_fon ${CMAKE_CURRENT_SOURCE_DIR}/make_fon.cpp ${CMAKE_SOURCE_DIR}/platform/fon_format.cpp)
+target_include_directories(make_fon PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(make_fon PRIVATE Freetype::Freetype)
+set_target_properties(make_fon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+add_executable(psf_to_cells ${CMAKE_CURRENT_SOURCE_DIR}/psf_to_cells.cpp)
+target_link_libraries(psf_to_cells PRIVATE ZLIB::ZLIB)
+set_target_properties(psf_to_cells PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+# height | nominal width | source | pixels per em (0: the bitmap source's own strike)
+set(ACM_FONT_SIZES
+  "10|5|${ACM_SERIF_SCALABLE}|10"
+  "12|6|${ACM_SERIF_75DPI_10}|0"
+  "15|8|${ACM_SERIF_100DPI_10}|0"
+  "16|9|${ACM_SERIF_100DPI_12}|0"
+  "20|12|${ACM_SERIF_100DPI_14}|0"
+  "26|20|${ACM_SERIF_100DPI_18}|0")
+
+set(ACM_FONT_OUTPUTS)
+foreach(size IN LISTS ACM_FONT_SIZES)
+  string(REPLACE "|" ";" size "${size}")
+  list(GET size 0 height)
+  list(GET size 1 width)
+  list(GET size 2 source)
+  list(GET size 3 pixels_per_em)
+  set(output ${ACM_FONT_DIR}/TMSRMN${height}.FON)
+  add_custom_command(OUTPUT ${output}
+    COMMAND make_fon ${output} ${ACM_FONT_FACE} ${height} ${width} ${source} ${pixels_per_em}
+    DEPENDS make_fon ${source}
+    COMMENT "Font ${ACM_FONT_FACE} ${height} px"
+    VERBATIM)
+  list(APPEND ACM_FONT_OUTPUTS ${output})
+endforeach()
+
+file(GLOB ACM_FONT_LICENCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/font-licences/*)
+foreach(licence IN LISTS ACM_FONT_LICENCES)
+  get_filename_component(name ${licence} NAME)
+  add_custom_command(OUTPUT ${ACM_FONT_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${ACM_FONT_DIR}/${name}
+    DEPENDS ${licence}
+    VERBATIM)
+  list(APPEND ACM_FONT_OUTPUTS ${ACM_FONT_DIR}/${name})
+endforeach()
+
+# Uni2 lacks a few code page 437 pictures; FullGreek of the same package has them.
+set(ACM_CELL_FONT_SOURCE ${ACM_GENERATED_DIR}/cell_fonts.cpp)
+add_custom_command(OUTPUT ${ACM_CELL_FONT_SOURCE}
+  COMMAND psf_to_cells ${ACM_CELL_FONT_SOURCE}
+    ${ACM_CONSOLE_8} ${ACM_CONSOLE_EXTRA_8}
+    ${ACM_CONSOLE_14} ${ACM_CONSOLE_EXTRA_14}
+    ${ACM_CONSOLE_16} ${ACM_CONSOLE_EXTRA_16}
+  DEPENDS psf_to_cells ${ACM_CONSOLE_8} ${ACM_CONSOLE_EXTRA_8} ${ACM_CONSOLE_14} ${ACM_CONSOLE_EXTRA_14}
+    ${ACM_CONSOLE_16} ${ACM_CONSOLE_EXTRA_16}
+  COMMENT "Character-cell fonts"
+  VERBATIM)
+
+add_custom_target(acm_fonts DEPENDS ${ACM_FONT_OUTPUTS} ${ACM_CELL_FONT_SOURCE})
