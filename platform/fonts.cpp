@@ -108,8 +108,8 @@ void paint(const uint8_t* rows, int row_bytes, int width, int height, int x, int
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             if (!((rows[row * row_bytes + column / 8] >> (7 - column % 8)) & 1)) continue;
-            int px = x + column, py = y + row;
-            if (px >= 0 && py >= 0 && px <= 32767 && py <= 32767) set_pixel(to_int16(px), to_int16(py));
+            // Clamped far off screen, where set_pixel clips it, rather than wrapped onto it.
+            set_pixel(to_int16(x + column), to_int16(y + row));
         }
     }
 }

@@ -49,11 +49,14 @@ pc::FonGlyph drawn_glyph(uint8_t advance, int8_t left, const std::vector<std::st
     return glyph;
 }
 
+constexpr uint8_t solid[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
 class Fonts : public ::testing::Test {
 protected:
     void SetUp() override {
         pc::set_adapter(pc::Adapter::vga);
         ASSERT_TRUE(pc::set_video_mode(pc::MODE_VGA_HI));
+        pc::set_fill_mask(solid);
         pc::unregister_fonts();
         std::string pattern = testing::TempDir() + "fonts_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -223,8 +226,7 @@ TEST_F(Fonts, ExtentIsTheSumOfAdvances) {
         {"", 0},
         {"a", 'a' % 11},
         {"abc", 'a' % 11 + 'b' % 11 + 'c' % 11},
-        {"  F10 exits  ", 4 * (' ' % 11) + 'F' % 11 + '1' % 11 + '0' % 11 + 'e' % 11 + 'x' % 11 + 'i' % 11 +
-                              't' % 11 + 's' % 11 + ' ' % 11},
+        {"  a  ", 4 * (' ' % 11) + 'a' % 11},   // blanks, leading and trailing, take their room
         {"a\tb\x7f", 'a' % 11 + 'b' % 11},   // characters without a glyph take no room
     };
     for (const Case& c : cases) EXPECT_EQ(pc::text_extent(c.text), c.extent) << c.text;

@@ -107,11 +107,6 @@ void detect_graphics(int16_t& driver, int16_t& mode) {
     mode = 0;
 }
 
-std::string driver_file_name(int16_t driver) {
-    const AdapterKind* kind = kind_of_driver(driver);
-    return kind ? kind->file : "";
-}
-
 void set_driver_folder(const std::string& folder) { driver_folder = folder; }
 
 int16_t init_graphics(int16_t& driver, int16_t& mode, const std::string& path) {

@@ -48,9 +48,6 @@ constexpr int16_t GRAPHICS_INVALID_MODE = -10;
 // driver is GRAPHICS_NOT_DETECTED and the mode 0.
 void detect_graphics(int16_t& driver, int16_t& mode);
 
-// The driver file of a kind ("EGAVGA.BGI"), or an empty string.
-std::string driver_file_name(int16_t driver);
-
 // The folder searched for driver files after the one init_graphics is given
 // (the programs pass the folder beside their executable).
 void set_driver_folder(const std::string& folder);

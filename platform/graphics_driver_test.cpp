@@ -85,10 +85,6 @@ TEST_F(GraphicsDriver, DetectionFindsTheKindAndItsHighestMode) {
         EXPECT_EQ(driver, c.driver) << pc::adapter_name(c.adapter);
         EXPECT_EQ(mode, c.mode) << pc::adapter_name(c.adapter);
     }
-    EXPECT_EQ(pc::driver_file_name(pc::DRIVER_VGA), "EGAVGA.BGI");
-    EXPECT_EQ(pc::driver_file_name(pc::DRIVER_MCGA), "CGA.BGI");
-    EXPECT_EQ(pc::driver_file_name(pc::DRIVER_HERCULES), "HERC.BGI");
-    EXPECT_EQ(pc::driver_file_name(5), "");
 }
 
 TEST_F(GraphicsDriver, DriverFilesRoundTripAndEveryDamageIsCaught) {

@@ -84,11 +84,13 @@ TEST(Demonstrations, NextPageIsDrawnInTheClassTheDemonstrationLeft) {
     const struct {
         const char* keys;
         const char* font;
-    } cases[] = {{"<F10><ESC>", "h12w6b"}, {"<F1><F10><ESC>", "h16w9b"}};
+    } cases[] = {{"<F10>", "h12w6b"}, {"<F1><F10>", "h16w9b"}};
     for (const auto& c : cases) {
-        const course::CourseRun course = run_course(396, c.keys);
+        const course::CourseRun course = run_course(396, std::string(c.keys) + "<F10><ESC>");
         const std::string font = course::font_before(course.run, 397);
         EXPECT_NE(font.find(c.font), std::string::npos) << c.keys << ": " << font;
+        // 397 has neither pictures nor a font reset: 398 gets the same class.
+        EXPECT_EQ(course::font_before(course.run, 398), font) << c.keys;
         // Page 397: lines one spacing (h + h / 2 design units) apart, from y 550 - 10.
         const int h = course::font_height_of(font);
         const int spacing = h + h / 2;

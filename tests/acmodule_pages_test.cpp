@@ -136,15 +136,13 @@ TEST(LessonPages, ResponseTestHasItsRedPanelOnlyAboveModeSix) {
 }
 
 TEST(LessonPages, PagesWithAFontResetHandOnSizeClassFour) {
-    // On VGA size class 4 is "h16w9b".  42 resets after its picture; so does
-    // 94 without one; 20 and 30 have neither and keep what they found.
-    const course::CourseRun course = run_course(40, "<F10><F10><F10><ESC>");
-    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{40, 42, 44, 50}));
-    EXPECT_NE(course::font_before(course.run, 44).find("h16w9b"), std::string::npos);
-    EXPECT_NE(course::font_before(course.run, 50).find("h16w9b"), std::string::npos);
-
-    const course::CourseRun plain = run_course(92, "<F10><F10><ESC>");
-    EXPECT_NE(course::font_before(plain.run, 100).find("h16w9b"), std::string::npos);
+    // On VGA size class 4 is "h16w9b".  The formula of page 90 ends in class 5,
+    // and the page's font reset brings class 4 back for page 92's text.
+    const course::CourseRun course = run_course(90, "<F10><ESC>");
+    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{90, 92}));
+    const std::vector<std::string> events = course::page_events(course.run, 90);
+    EXPECT_NE(std::find(events.begin(), events.end(), "font \"t'tms rmn'h20w12b\" 20"), events.end());
+    EXPECT_EQ(course::font_before(course.run, 92), "font \"t'tms rmn'h16w9b\" 16");
 }
 
 }  // namespace

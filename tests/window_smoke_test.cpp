@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -27,6 +30,7 @@ constexpr uint16_t CELL_OFFSET = 0x0120;
 constexpr uint16_t CELL_SEGMENT = 0x0040;
 constexpr uint32_t CELL_ADDRESS = CELL_SEGMENT * 16u + CELL_OFFSET;
 constexpr int16_t START_PAGE = 10;
+constexpr int SOUND_RATE = 44100;   // what the window asks the sound device for
 
 // The colours a monitor shows for the frame's indices.
 struct Palette {
@@ -90,8 +94,9 @@ public:
             dup2(quiet, 2);
             std::string fd = std::to_string(fds[1]);
             std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+            // No autorepeat: a busy machine must not turn one key into two.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-ardelay", "60000", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -121,21 +126,20 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// acmodule in its own folder, with a window on `display`.
+// A program in its own folder, with a window on `display`, scripted keys
+// and a sound file in place of the sound device.
 class WindowedRun {
 public:
-    WindowedRun(const std::string& display, const std::vector<std::string>& options, const std::string& keys)
-        : dir_(make_temp_dir("window")) {
-        write_cell_file(dir_, CELL_ADDRESS, START_PAGE);
-        std::vector<std::string> args = {program_path("acmodule"), "--trace=" + dir_ + "/trace.txt",
+    WindowedRun(const std::string& display, const std::string& dir, const std::string& program,
+                const std::vector<std::string>& options, const std::string& keys)
+        : dir_(dir), program_(program) {
+        std::vector<std::string> args = {program_path(program), "--trace=" + dir_ + "/trace.txt",
                                           "--snapshot=" + dir_, "--keys=" + keys};
         args.insert(args.end(), options.begin(), options.end());
-        args.push_back(launch_argument(CELL_OFFSET, CELL_SEGMENT));
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(dir_.c_str()) != 0) _exit(127);
             setenv("DISPLAY", display.c_str(), 1);
-            // No sound device of the machine is touched.
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", (dir_ + "/sound.raw").c_str(), 1);
             int in = open("/dev/null", O_RDONLY);
@@ -154,6 +158,8 @@ public:
     ~WindowedRun() {
         if (pid_ > 0) wait_child(pid_, 0);
     }
+    WindowedRun(const WindowedRun&) = delete;
+    WindowedRun& operator=(const WindowedRun&) = delete;
 
     RunResult result() const {
         RunResult run;
@@ -187,12 +193,58 @@ public:
         return dir_ + name;
     }
     const std::string& dir() const { return dir_; }
+    const std::string& program() const { return program_; }
 
 private:
     std::string dir_;
+    std::string program_;
     pid_t pid_ = -1;
     int status_ = -1;
 };
+
+// What the program sent to the sound device, mono floats at SOUND_RATE.
+std::vector<float> recorded_sound(const WindowedRun& run) {
+    std::string data = read_file(run.dir() + "/sound.raw");
+    std::vector<float> samples(data.size() / sizeof(float));
+    std::memcpy(samples.data(), data.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// The stretch from the first to the last sample that is not silent.
+struct Sounded {
+    size_t first = 0, count = 0;
+    int sign_changes = 0;
+    float peak = 0;
+    double seconds() const { return static_cast<double>(count) / SOUND_RATE; }
+    double hz() const { return seconds() > 0 ? (sign_changes + 1) / 2.0 / seconds() : 0; }
+};
+
+Sounded sounded(const std::vector<float>& samples) {
+    Sounded sound;
+    size_t last = 0;
+    bool any = false;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] == 0) continue;
+        if (!any) sound.first = i;
+        any = true;
+        last = i;
+    }
+    if (!any) return sound;
+    sound.count = last - sound.first + 1;
+    for (size_t i = sound.first; i <= last; ++i) {
+        sound.peak = std::max(sound.peak, std::fabs(samples[i]));
+        if (i > sound.first && (samples[i] < 0) != (samples[i - 1] < 0)) ++sound.sign_changes;
+    }
+    return sound;
+}
+
+// acmodule as the course shell starts it, on START_PAGE.
+WindowedRun start_acmodule(const std::string& display, std::vector<std::string> options, const std::string& keys) {
+    std::string dir = make_temp_dir("window");
+    write_cell_file(dir, CELL_ADDRESS, START_PAGE);
+    options.push_back(launch_argument(CELL_OFFSET, CELL_SEGMENT));
+    return WindowedRun(display, dir, "acmodule", options, keys);
+}
 
 // The window named `title`: its place on the screen and its size.
 bool window_geometry(const std::string& display, const std::string& title, Rect& rect) {
@@ -285,7 +337,7 @@ std::string window_shows(const VirtualDisplay& display, const WindowedRun& run, 
     eventually([&] {
         Rect window;
         Screen screen;
-        if (!window_geometry(display.name(), "acmodule", window)) problem = "no window named acmodule";
+        if (!window_geometry(display.name(), run.program(), window)) problem = "no window named " + run.program();
         else if (window.w != window_size.w || window.h != window_size.h)
             problem = "window of " + std::to_string(window.w) + " x " + std::to_string(window.h);
         else if (!take_screenshot(display.name(), run.dir() + "/screen.ppm", screen)) problem = "no screenshot";
@@ -310,7 +362,7 @@ protected:
 TEST_F(WindowSmoke, ScriptedKeysReachTheWindowedProgramAndEverySignalEndsItThroughItsQuitPath) {
     for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal_number);
-        WindowedRun run(display_.name(), {}, "<F10><F10>");
+        WindowedRun run = start_acmodule(display_.name(), {}, "<F10><F10>");
         ASSERT_TRUE(run.waiting_after(3)) << run.result().err;
         ASSERT_TRUE(run.running()) << "the program did not keep the live keyboard after its script";
         EXPECT_EQ(run.end(signal_number), 0);
@@ -348,7 +400,7 @@ TEST_F(WindowSmoke, EveryModeFillsTheWindowAsACrispFourByThreePicture) {
         SCOPED_TRACE(c.adapter);
         std::vector<std::string> options = {std::string("--adapter=") + c.adapter};
         if (*c.scale) options.push_back(c.scale);
-        WindowedRun run(display_.name(), options, "<F10>");
+        WindowedRun run = start_acmodule(display_.name(), options, "<F10>");
         ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
         EXPECT_EQ(window_shows(display_, run, 2, c.window, c.window, c.palette), "");
         EXPECT_EQ(run.end(SIGTERM), 0);
@@ -357,7 +409,7 @@ TEST_F(WindowSmoke, EveryModeFillsTheWindowAsACrispFourByThreePicture) {
 
 TEST_F(WindowSmoke, LiveKeysFollowTheScriptAndEscEndsTheModule) {
     need("xdotool");
-    WindowedRun run(display_.name(), {"--scale=1"}, "<F10>");
+    WindowedRun run = start_acmodule(display_.name(), {"--scale=1"}, "<F10>");
     ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
     std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
     ASSERT_FALSE(window.empty());
@@ -389,7 +441,7 @@ TEST_F(WindowSmoke, AResizedWindowKeepsThePictureFourByThreeWithBlackBars) {
         {600, 700, {0, 125, 600, 450}},    // tall: bars above and below
         {800, 600, {0, 0, 800, 600}},      // 4:3 again: no bars
     };
-    WindowedRun run(display_.name(), {"--adapter=cga", "--scale=1"}, "<F10>");
+    WindowedRun run = start_acmodule(display_.name(), {"--adapter=cga", "--scale=1"}, "<F10>");
     ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
     std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
     ASSERT_FALSE(window.empty());
@@ -401,6 +453,39 @@ TEST_F(WindowSmoke, AResizedWindowKeepsThePictureFourByThreeWithBlackBars) {
         EXPECT_EQ(window_shows(display_, run, 2, {0, 0, c.width, c.height}, c.picture, two_colours), "");
     }
     EXPECT_EQ(run.end(SIGTERM), 0);
+}
+
+TEST_F(WindowSmoke, ABeepSoundsAsASquareWaveOfItsPitchAndLength) {
+    // Entry 1, then a frequency below 0: the entry beeps and asks again.
+    WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {}, "1\n-1\n");
+    ASSERT_TRUE(run.waiting_after(6)) << run.result().err;
+    EXPECT_EQ(run.end(SIGTERM), 0);
+    EXPECT_EQ(trace_events(run.result(), "beep"), std::vector<std::string>({"beep 1000 250"}));
+    std::vector<float> samples = recorded_sound(run);
+    Sounded beep = sounded(samples);
+    EXPECT_NEAR(beep.seconds(), 0.250, 0.001);
+    EXPECT_NEAR(beep.hz(), 1000, 10);
+    for (size_t i = beep.first; i < beep.first + beep.count; ++i)
+        ASSERT_EQ(std::fabs(samples[i]), beep.peak) << "not a square wave at sample " << i;
+}
+
+TEST_F(WindowSmoke, ThePlottedSumSoundsWhileThePlotIsShown) {
+    need("xwininfo");
+    need("import");
+    // Entry 1 at 440 Hz, amplitude 10, phase 0, then plot: 13 keys, and the plot waits.
+    WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {}, "1\n440\n10\n0\n0\n");
+    ASSERT_TRUE(run.waiting_after(14)) << run.result().err;
+    EXPECT_EQ(window_shows(display_, run, 14, {0, 0, 1280, 960}, {0, 0, 1280, 960}, sixteen_colours), "");
+    ASSERT_TRUE(eventually([&] { return sounded(recorded_sound(run)).seconds() > 0.5; }));
+    EXPECT_EQ(run.end(SIGTERM), 0);
+    RunResult result = run.result();
+    EXPECT_EQ(trace_events(result, "tone"), std::vector<std::string>({"tone 440"}));
+    std::vector<std::string> modes = trace_events(result, "mode");
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.back(), "mode 3 640 400");
+    Sounded sum = sounded(recorded_sound(run));
+    EXPECT_NEAR(sum.hz(), 440, 440 * 0.01);
+    EXPECT_GT(sum.peak, 0.99f);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ const char* const TITLE = "FREQUENCY SYNTHESIS PROGRAM";
 const char* const HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
 const char* const COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
 
+// Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
+bool is_command(int16_t number) {
+    return (number >= 0 && number <= SINE_COUNT) || number == COMMAND_CLEAR || number == COMMAND_STOP;
+}
+
 int16_t saved_column = 1;
 int16_t saved_row = 1;
 
@@ -128,10 +133,6 @@ void edit_entry(int16_t n) {
 }
 
 }  // namespace
-
-bool is_command(int16_t number) {
-    return (number >= 0 && number <= SINE_COUNT) || number == COMMAND_CLEAR || number == COMMAND_STOP;
-}
 
 void save_cursor() {
     saved_column = pc::cursor_column();

@@ -34,6 +34,13 @@ constexpr KnownKind known_kinds[] = {
     {pc::DRIVER_HERCULES, 0, 720, 348},
 };
 
+// The exit: whole screen, black, cleared.
+void leave_synthesizer() {
+    pc::set_window(1, 1, pc::TEXT_COLUMNS, pc::TEXT_ROWS);
+    pc::set_text_background(0);
+    pc::clear_window();
+}
+
 // Closing the window or running out of scripted keys ends the program as
 // command 99 would, from wherever it waits.
 void quit_as_stop() {
@@ -47,7 +54,8 @@ const char* const USAGE =
     "usage: tonweave [options]\n"
     "Enter up to ten sine waves (frequency, amplitude, phase) and plot each\n"
     "of them and their sum; the sum sounds while the plot is shown.\n"
-    "options:\n";
+    "options:\n"
+    "  --mute            no sound while the plot is shown\n";
 
 }  // namespace
 
@@ -89,22 +97,16 @@ void run_synthesizer() {
     leave_synthesizer();
 }
 
-void leave_synthesizer() {
-    pc::set_window(1, 1, pc::TEXT_COLUMNS, pc::TEXT_ROWS);
-    pc::set_text_background(0);
-    pc::clear_window();
-}
-
 int tonweave_main(int argc, char** argv) {
     pc::Options options = pc::parse_options(argc, argv);
     if (options.error.empty() && !options.args.empty())
-        options.error = "tonweave takes no arguments: " + options.args[0];
+        options.error = "takes no arguments: " + options.args[0];
     if (!options.error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), USAGE, pc::options_help());
         return 2;
     }
     if (options.help) {
-        std::printf("%s%s  --mute            no sound while the plot is shown\n", USAGE, pc::options_help());
+        std::printf("%s%s", USAGE, pc::options_help());
         return 0;
     }
     if (options.version) {

@@ -9,8 +9,6 @@ void check_graphics();
 // Start colours, empty table, graphics test, then the entry screen and the
 // plot until command 99; ends with the whole screen cleared to black.
 void run_synthesizer();
-// The exit: whole screen, black, cleared.
-void leave_synthesizer();
 
 // The program: options, platform, run.  Returns the exit status.
 int tonweave_main(int argc, char** argv);

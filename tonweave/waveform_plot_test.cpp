@@ -264,7 +264,7 @@ TEST_F(WaveformPlot, ADriverFileRemovedAfterStartUpFailsThePlot) {
     EXPECT_EQ(graph_error, -3);
     EXPECT_EQ(graph_driver, -3);
     EXPECT_TRUE(pc::video_config().text);
-    EXPECT_EQ(screen_row(19, 1, 62), "    Graphics error: Device driver file not found (EGAVGA.BGI)  ");
+    EXPECT_EQ(screen_row(19, 1, 63), "    Graphics error: Device driver file not found (EGAVGA.BGI)  ");
     // From now on every plot fails as if there were no graphics hardware.
     plot_waveforms();
     EXPECT_EQ(graph_error, -2);

@@ -133,17 +133,16 @@ const uint8_t* find_glyph(const std::vector<const PsfFont*>& sources, uint16_t c
 std::vector<uint8_t> cells_of(const std::vector<const PsfFont*>& sources) {
     int height = sources.front()->height;
     std::vector<uint8_t> cells(256 * static_cast<size_t>(height), 0);
+    std::string missing;
     for (int c = 1; c < 256; ++c) {
         const uint8_t* glyph = find_glyph(sources, cp437_unicode[c]);
         for (const Alias& alias : aliases)
             if (!glyph && alias.wanted == cp437_unicode[c]) glyph = find_glyph(sources, alias.instead);
-        if (glyph) {
-            std::copy(glyph, glyph + height, cells.begin() + static_cast<std::ptrdiff_t>(c) * height);
-        } else {
-            std::printf("psf_to_cells: no glyph for code %d (U+%04X) at height %d; the cell stays blank\n", c,
-                        cp437_unicode[c], height);
-        }
+        if (glyph) std::copy(glyph, glyph + height, cells.begin() + static_cast<std::ptrdiff_t>(c) * height);
+        else missing += " " + std::to_string(c);
     }
+    if (!missing.empty())
+        std::printf("psf_to_cells: no glyph at height %d for codes%s; those cells stay blank\n", height, missing.c_str());
     return cells;
 }
 

@@ -58,7 +58,7 @@ void start_status_line() {
     pc::set_text_position(1, 1);
 }
 
-void show_frequency(const SweepDemo& demo, float f) {
+void update_readings(const SweepDemo& demo, float f) {
     const float z = demo.impedance(f);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, load_reading(z));
     show_impedance_readout(z);
@@ -86,11 +86,11 @@ void run_sweep_demo(const SweepDemo& demo, int16_t x, int16_t y, int16_t line_co
         if (scan == pc::SCAN_F1) {
             start_status_line();
             f = step_frequency_up(f);
-            show_frequency(demo, f);
+            update_readings(demo, f);
         } else if (scan == SCAN_F2) {
             start_status_line();
             f = step_frequency_down(f);
-            show_frequency(demo, f);
+            update_readings(demo, f);
         } else if (scan == pc::SCAN_F10) {
             done = true;
             clear_status_line();

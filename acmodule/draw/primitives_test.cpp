@@ -70,6 +70,12 @@ TEST_F(Primitives, QuarterCircleKeepsItsRadius) {
     }
     // Half way round, 45 degrees: (170.7, 129.3).
     EXPECT_EQ(pc::get_pixel(171, 129), 15);
+    // Where the circle runs between pixels the recurrence picks them; these
+    // come from turning w before r, with the new w.
+    const Pixel lit[] = {{135, 107}, {148, 113}, {153, 116}};
+    const Pixel unlit[] = {{143, 109}, {147, 111}, {154, 115}};
+    for (const Pixel& p : lit) EXPECT_EQ(at(p), 15) << p.x << "," << p.y;
+    for (const Pixel& p : unlit) EXPECT_EQ(at(p), 0) << p.x << "," << p.y;
 }
 
 TEST_F(Primitives, FlatArcStaysOnItsLine) {
@@ -234,6 +240,33 @@ TEST_F(Primitives, FillLeavesItsMaskCurrent) {
         uint8_t mask[8] = {};
         pc::get_fill_mask(mask);
         EXPECT_EQ(std::memcmp(mask, fill_masks[c.expected], 8), 0);
+    }
+}
+
+// A box (100, 400)-(300, 200) filled from inside.  The border colour is
+// passed on as given: in mode 6 colour 15 is the lit colour, the screen's.
+TEST_F(Primitives, FillStopsAtTheBorderColour) {
+    struct FillCase {
+        int16_t mode;
+        uint8_t background;
+        int16_t box, fill, border;
+        uint8_t inside, outside;
+    };
+    const FillCase cases[] = {
+        {18, 9, 12, 14, 12, 14, 9},
+        {18, 9, 12, 14, 9, 9, 9},
+        {6, 1, 12, 14, 0, 0, 1},
+        {6, 1, 12, 14, 15, 1, 1},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", border " + std::to_string(c.border));
+        use_mode(c.mode);
+        paint(c.background);
+        draw_box(100, 400, 300, 200, c.box);
+        fill_area(200, 300, 0, c.fill, c.border);
+        EXPECT_EQ(at(screen(200, 300)), c.inside);
+        EXPECT_EQ(at(screen(110, 210)), c.inside);
+        EXPECT_EQ(at(screen(350, 300)), c.outside);
     }
 }
 

@@ -198,12 +198,18 @@ TEST_F(Voltmeter, ColourArgumentIsIgnored) {
     }
 }
 
+// Whatever mask the picture left, the window's ground is solid white and the
+// solid mask is current afterwards.
 TEST_F(Voltmeter, LeavesColourAndSolidMask) {
     use_mode(16);
+    paint(9);
     pc::set_color(12);
     pc::set_fill_mask(fill_masks[3]);
     draw_voltmeter(480, 280, 100, 0, 1.5f);
     EXPECT_EQ(pc::get_color(), 12);
+    const Pixel left = screen(490, 250), right = screen(530, 250);
+    for (int16_t x = static_cast<int16_t>(left.x + 1); x < right.x; ++x)
+        EXPECT_EQ(pc::get_pixel(x, static_cast<int16_t>(left.y - 1)), 15) << x;
     uint8_t mask[8] = {};
     pc::get_fill_mask(mask);
     EXPECT_EQ(std::memcmp(mask, fill_masks[0], 8), 0);

@@ -31,6 +31,19 @@ std::vector<DrawCall> shifted(std::vector<DrawCall> calls, int16_t dx, int16_t d
     return calls;
 }
 
+// One line per call, for messages that show where two recordings part.
+std::vector<std::string> described(const std::vector<DrawCall>& calls) {
+    std::vector<std::string> lines;
+    for (const DrawCall& call : calls) {
+        std::string line = call.routine + "(";
+        if (!call.text.empty()) line += "\"" + call.text + "\", ";
+        for (size_t i = 0; i < call.args.size(); ++i)
+            line += (i ? ", " : "") + std::to_string(call.args[i]);
+        lines.push_back(line + ")");
+    }
+    return lines;
+}
+
 // The size class select_font was last asked for; 0 when nothing asked.
 int16_t size_class_left(const std::vector<DrawCall>& calls) {
     int16_t size_class = 0;
@@ -61,13 +74,19 @@ TEST_F(Catalogue, EveryPictureMovesWholeKeepsTheColourAndLeavesItsSizeClass) {
             const std::vector<DrawCall> at_origin = record(e.routine, 0, 0);
             ASSERT_FALSE(at_origin.empty());
             EXPECT_EQ(size_class_left(at_origin), e.size_class);
+            if (e.size_class != 0) {
+                // The font in force is the one that class names.
+                const int16_t height = pc::font_height();
+                select_font(e.size_class);
+                EXPECT_EQ(pc::font_height(), height);
+            }
             const int16_t offsets[][2] = {{e.dx, e.dy}, {37, -23}};
             for (const auto& offset : offsets) {
                 pc::set_color(11);
                 const int16_t colour_before = pc::get_color();
                 const std::vector<DrawCall> moved = record(e.routine, offset[0], offset[1]);
                 EXPECT_EQ(pc::get_color(), colour_before);
-                EXPECT_EQ(moved, shifted(at_origin, offset[0], offset[1]))
+                EXPECT_EQ(described(moved), described(shifted(at_origin, offset[0], offset[1])))
                     << "at (" << offset[0] << ", " << offset[1] << ")";
             }
         }

@@ -39,7 +39,7 @@ void measure_text_block(const char* const* block, int16_t count, int16_t& x, int
         if (extent > maxext) maxext = extent;
     }
     // The whole pixel width is the divisor, not the highest column.
-    const int16_t w = static_cast<int16_t>(maxext * (800.0 / (pixel_width - 1)));
+    const int16_t w = static_cast<int16_t>(maxext * (800.0 / pixel_width));
     x = static_cast<int16_t>(x0 - 10);
     y = static_cast<int16_t>(y0 + 10);
     right = static_cast<int16_t>(x0 + w + 10);

@@ -98,6 +98,21 @@ TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
     EXPECT_EQ(pc::get_pixel(to_screen_x(200), static_cast<int16_t>(to_screen_y(410) - 1)), 9);
 }
 
+// The divisor is the whole pixel width (640 or 720), not the highest column.
+TEST_F(Panels, LineWidthsScaleByTheFullPixelWidth) {
+    for (int16_t mode : {18, 8}) {
+        page_in_mode(mode);
+        const int pixel_width = pc::video_config().width;
+        for (int n = 1; n <= 60; ++n) {
+            const std::string line(static_cast<size_t>(n), n % 2 ? 'm' : 'i');
+            const char* const block[] = {line.c_str()};
+            int16_t x = 140, y = 400, right = 0, bottom = 0;
+            measure_text_block(block, 2, x, y, right, bottom);
+            EXPECT_EQ(right - 150, pc::text_extent(line) * 800 / pixel_width) << "mode " << mode << ", " << line;
+        }
+    }
+}
+
 TEST_F(Panels, TwoColourPanelsHaveABlackOutlineAndBlackText) {
     for (int16_t mode : {6, 8}) {
         page_in_mode(mode);

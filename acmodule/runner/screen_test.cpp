@@ -117,10 +117,12 @@ TEST_F(Screen, BandsAreCheckeredOverBlackAndTheTopBandStaysBlack) {
         for (int16_t y = to_screen_y(19) + 1; y < config.height; ++y)
             for (int16_t x = 0; x <= to_screen_x(800); ++x)
                 ASSERT_EQ(pc::get_pixel(x, y), checker_bit(x, y) ? shown(12) : 0) << mode << " " << x << "," << y;
-        for (int16_t y = to_screen_y(570) + 1; y < to_screen_y(20); ++y) {
-            ASSERT_EQ(pc::get_pixel(0, y), checker_bit(0, y) ? shown(12) : 0) << mode << " left band " << y;
-            ASSERT_EQ(pc::get_pixel(to_screen_x(800), y), checker_bit(to_screen_x(800), y) ? shown(12) : 0)
-                << mode << " right band " << y;
+        // Left and right of the border columns, from the frame area's top row down.
+        for (int16_t y = to_screen_y(570); y < config.height; ++y) {
+            for (int16_t x = 0; x < to_screen_x(19); ++x)
+                ASSERT_EQ(pc::get_pixel(x, y), checker_bit(x, y) ? shown(12) : 0) << mode << " left " << x << "," << y;
+            for (int16_t x = static_cast<int16_t>(to_screen_x(781) + 1); x <= to_screen_x(800); ++x)
+                ASSERT_EQ(pc::get_pixel(x, y), checker_bit(x, y) ? shown(12) : 0) << mode << " right " << x << "," << y;
         }
         for (int16_t y = 0; y < to_screen_y(571); ++y)
             for (int16_t x = 0; x < config.width; ++x) ASSERT_EQ(pc::get_pixel(x, y), 0) << mode << " top band";
