@@ -182,7 +182,7 @@ public:
         if (playing) {
             SDL_LockAudioDevice(sound.device);
             sound.tone_hz = hz;
-            sound.tone_left = static_cast<long long>(sound.rate) * length / 900;
+            sound.tone_left = static_cast<long long>(sound.rate) * length / 1000;
             sound.tone_phase = 0.0;
             SDL_UnlockAudioDevice(sound.device);
             SDL_PauseAudioDevice(sound.device, 0);

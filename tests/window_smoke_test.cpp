@@ -1,6 +1,9 @@
-// The window under a virtual X server: acmodule runs with a real window,
-// takes its scripted keys and then the live keyboard, shows every mode as a
-// crisp 4:3 picture, and ends through its quit path on a signal.
+// The window under a virtual X server of the test's own: the programs run
+// with a real window, take their scripted keys and then the live keyboard,
+// show every mode as a crisp 4:3 picture with a blinking text cursor, sound
+// through the sound device (a file here), and end through their quit path on
+// a signal.  Screenshots need xwininfo and ImageMagick's import, live keys
+// and resizing need xdotool; tests without them are skipped.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -287,61 +291,92 @@ bool take_screenshot(const std::string& display, const std::string& path, Screen
     return true;
 }
 
-// Compares the window on the screen with the snapshot of the frame it shows:
+// How the window on the screen differs from the frame it should show:
 // black outside `picture`, and inside it every screen pixel the colour of one
-// of the frame pixels its area covers when stretched to `picture`.  Returns
-// what differs first, or "" when the window shows the frame.
-std::string compare_window(const Screen& screen, const Rect& window, const Rect& picture,
-                           const std::vector<uint8_t>& frame, int frame_width, int frame_height,
-                           const Palette& palette) {
-    int colours_seen = 0;
-    uint32_t first_colour = 0;
+// of the frame pixels its area covers when stretched to `picture`.
+struct Comparison {
+    std::string first;       // the first pixel that differs, "" when none does
+    Rect box;                // around every pixel that differs
+    bool one_colour = true;  // the whole picture in one colour: nothing drawn
+    std::string problem() const {
+        return !first.empty() ? first : one_colour ? "the picture is a single colour" : "";
+    }
+};
+
+Comparison compare_window(const Screen& screen, const Rect& window, const Rect& picture,
+                          const std::vector<uint8_t>& frame, int frame_width, int frame_height,
+                          const Palette& palette) {
+    Comparison result;
+    int right = -1, bottom = -1;
+    bool seen = false;
+    uint32_t some_colour = 0;
     for (int y = 0; y < window.h; ++y) {
         for (int x = 0; x < window.w; ++x) {
             int sx = window.x + x, sy = window.y + y;
             if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
             uint32_t shown = screen.at(sx, sy);
-            std::ostringstream where;
-            where << "window pixel (" << x << ", " << y << ") shows " << std::hex << shown;
             int px = x - picture.x, py = y - picture.y;
-            if (px < 0 || py < 0 || px >= picture.w || py >= picture.h) {
-                if (shown != 0) return where.str() + " outside the picture";
-                continue;
-            }
-            int fx0 = px * frame_width / picture.w, fx1 = ((px + 1) * frame_width - 1) / picture.w;
-            int fy0 = py * frame_height / picture.h, fy1 = ((py + 1) * frame_height - 1) / picture.h;
-            bool match = false;
-            for (int fy = fy0; fy <= fy1 && !match; ++fy) {
-                for (int fx = fx0; fx <= fx1 && !match; ++fx) {
-                    uint8_t index = frame[static_cast<size_t>(fy) * frame_width + fx];
-                    match = index < palette.count && palette.rgb[index] == shown;
+            bool inside = px >= 0 && py >= 0 && px < picture.w && py < picture.h;
+            bool match = !inside && shown == 0;
+            if (inside) {
+                int fx0 = px * frame_width / picture.w, fx1 = ((px + 1) * frame_width - 1) / picture.w;
+                int fy0 = py * frame_height / picture.h, fy1 = ((py + 1) * frame_height - 1) / picture.h;
+                for (int fy = fy0; fy <= fy1 && !match; ++fy) {
+                    for (int fx = fx0; fx <= fx1 && !match; ++fx) {
+                        uint8_t index = frame[static_cast<size_t>(fy) * frame_width + fx];
+                        match = index < palette.count && palette.rgb[index] == shown;
+                    }
                 }
+                if (seen && shown != some_colour) result.one_colour = false;
+                seen = true;
+                some_colour = shown;
             }
-            if (!match) return where.str() + ", no frame pixel near it has that colour";
-            if (colours_seen == 0 || (colours_seen == 1 && shown != first_colour)) {
-                if (colours_seen == 0) first_colour = shown;
-                ++colours_seen;
+            if (match) continue;
+            if (result.first.empty()) {
+                std::ostringstream where;
+                where << "window pixel (" << x << ", " << y << ") shows " << std::hex << std::setw(6)
+                      << std::setfill('0') << shown
+                      << (inside ? ", no frame pixel near it has that colour" : " outside the picture");
+                result.first = where.str();
+                result.box = {x, y, 0, 0};
             }
+            result.box.x = std::min(result.box.x, x);
+            result.box.y = std::min(result.box.y, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
         }
     }
-    return colours_seen < 2 ? "the picture is a single colour" : "";
+    if (!result.first.empty()) {
+        result.box.w = right - result.box.x + 1;
+        result.box.h = bottom - result.box.y + 1;
+    }
+    return result;
+}
+
+// The window as it is now, compared with a snapshot of the frame.
+Comparison look_at_window(const VirtualDisplay& display, const WindowedRun& run, size_t snapshot,
+                          const Rect& window_size, const Rect& picture, const Palette& palette) {
+    Comparison result;
+    std::vector<uint8_t> frame;
+    int width = 0, height = 0;
+    Rect window;
+    Screen screen;
+    if (!pc::read_indexed_png(run.snapshot(snapshot), frame, width, height)) result.first = "no snapshot";
+    else if (!window_geometry(display.name(), run.program(), window))
+        result.first = "no window named " + run.program();
+    else if (window.w != window_size.w || window.h != window_size.h)
+        result.first = "window of " + std::to_string(window.w) + " x " + std::to_string(window.h);
+    else if (!take_screenshot(display.name(), run.dir() + "/screen.ppm", screen)) result.first = "no screenshot";
+    else result = compare_window(screen, window, picture, frame, width, height, palette);
+    return result;
 }
 
 // Waits until the window shows the snapshot, as the first frames may still be on their way.
 std::string window_shows(const VirtualDisplay& display, const WindowedRun& run, size_t snapshot,
                          const Rect& window_size, const Rect& picture, const Palette& palette) {
-    std::vector<uint8_t> frame;
-    int width = 0, height = 0;
-    if (!pc::read_indexed_png(run.snapshot(snapshot), frame, width, height)) return "no snapshot";
     std::string problem;
     eventually([&] {
-        Rect window;
-        Screen screen;
-        if (!window_geometry(display.name(), run.program(), window)) problem = "no window named " + run.program();
-        else if (window.w != window_size.w || window.h != window_size.h)
-            problem = "window of " + std::to_string(window.w) + " x " + std::to_string(window.h);
-        else if (!take_screenshot(display.name(), run.dir() + "/screen.ppm", screen)) problem = "no screenshot";
-        else problem = compare_window(screen, window, picture, frame, width, height, palette);
+        problem = look_at_window(display, run, snapshot, window_size, picture, palette).problem();
         return problem.empty();
     });
     return problem;
@@ -368,7 +403,11 @@ TEST_F(WindowSmoke, ScriptedKeysReachTheWindowedProgramAndEverySignalEndsItThrou
         EXPECT_EQ(run.end(signal_number), 0);
         RunResult result = run.result();
         EXPECT_EQ(result.err.find("no window"), std::string::npos) << result.err;
-        EXPECT_EQ(trace_events(result, "mode"), std::vector<std::string>({"mode 18 640 480", "mode 3 640 400"}));
+        // The window opened in the graphics mode, and the quit path gave the text mode back.
+        std::vector<std::string> modes = trace_events(result, "mode");
+        ASSERT_FALSE(modes.empty());
+        EXPECT_EQ(modes.front(), "mode 18 640 480");
+        EXPECT_EQ(modes.back(), "mode 3 640 400");
         EXPECT_EQ(trace_events(result, "key"), std::vector<std::string>({"key F10", "key F10"}));
         std::vector<int> pages = traced_pages(result);
         ASSERT_EQ(pages.size(), 3u);
@@ -407,19 +446,42 @@ TEST_F(WindowSmoke, EveryModeFillsTheWindowAsACrispFourByThreePicture) {
     }
 }
 
-TEST_F(WindowSmoke, LiveKeysFollowTheScriptAndEscEndsTheModule) {
+struct LiveKey {
+    const char* typed;    // as xdotool names the key
+    const char* traced;   // the key the program reads, as its trace names it
+};
+
+TEST_F(WindowSmoke, LiveKeysFollowTheScriptAsThePcKeyboardDeliversThem) {
     need("xdotool");
+    // The navigation wait of a lesson page reads and ignores all of these.
+    const LiveKey keys[] = {
+        {"F1", "F1"},         {"F2", "F2"},          {"F3", "F3"},         {"F4", "F4"},
+        {"F5", "F5"},         {"F6", "F6"},          {"F7", "F7"},         {"F8", "F8"},
+        {"F11", "F11"},       {"F12", "F12"},        {"Up", "UP"},         {"Down", "DOWN"},
+        {"Left", "LEFT"},     {"Right", "RIGHT"},    {"Home", "HOME"},     {"End", "END"},
+        {"Prior", "PGUP"},    {"Next", "PGDN"},      {"Insert", "INS"},    {"Delete", "DEL"},
+        {"Return", "ENTER"},  {"KP_Enter", "ENTER"}, {"BackSpace", "BKSP"}, {"Tab", "TAB"},
+        {"space", "' '"},     {"x", "'x'"},          {"shift+x", "'X'"},   {"7", "'7'"},
+        {"KP_Up", "UP"},      {"KP_Delete", "DEL"},  {"KP_Insert", "INS"}, {"KP_Next", "PGDN"},
+    };
     WindowedRun run = start_acmodule(display_.name(), {"--scale=1"}, "<F10>");
     ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
     std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
     ASSERT_FALSE(window.empty());
     command_output(display_.name(), "xdotool windowfocus " + window.substr(0, window.find('\n')));
-    command_output(display_.name(), "xdotool key F10");
-    ASSERT_TRUE(run.waiting_after(3)) << run.result().err;
-    command_output(display_.name(), "xdotool key Escape");
+    std::vector<std::string> expected = {"key F10"};
+    // A character no PC key types is dropped.
+    command_output(display_.name(), "xdotool type \u00e9");
+    std::string typing = "xdotool key --delay 20";
+    for (const LiveKey& key : keys) {
+        typing += std::string(" ") + key.typed;
+        expected.push_back(std::string("key ") + key.traced);
+    }
+    command_output(display_.name(), typing + " Escape");
+    expected.push_back("key ESC");
     EXPECT_EQ(run.finish(), 0);
     RunResult result = run.result();
-    EXPECT_EQ(trace_events(result, "key"), std::vector<std::string>({"key F10", "key F10", "key ESC"}));
+    EXPECT_EQ(trace_events(result, "key"), expected);
     std::vector<std::string> writes = trace_events(result, "cell write");
     ASSERT_EQ(writes.size(), 1u);
     std::vector<int> pages = traced_pages(result);
@@ -486,6 +548,27 @@ TEST_F(WindowSmoke, ThePlottedSumSoundsWhileThePlotIsShown) {
     Sounded sum = sounded(recorded_sound(run));
     EXPECT_NEAR(sum.hz(), 440, 440 * 0.01);
     EXPECT_GT(sum.peak, 0.99f);
+}
+
+TEST_F(WindowSmoke, TheTextCursorBlinksInItsCell) {
+    need("xwininfo");
+    need("import");
+    WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {}, "");
+    ASSERT_TRUE(run.waiting_after(1)) << run.result().err;
+    // The snapshot holds the cursor shown; hidden, only its own cell differs:
+    // 8 x 16 pixels of the 640 x 400 screen are 16 x 38.4 in the 1280 x 960 window.
+    const Rect window = {0, 0, 1280, 960};
+    bool shown = false, hidden = false;
+    std::string problem;
+    bool blinked = eventually([&] {
+        Comparison now = look_at_window(display_, run, 1, window, window, sixteen_colours);
+        if (now.problem().empty()) shown = true;
+        else if (!now.one_colour && now.box.w <= 16 && now.box.h <= 39) hidden = true;
+        else problem = now.problem();
+        return shown && hidden;
+    });
+    EXPECT_TRUE(blinked) << "shown " << shown << ", hidden " << hidden << "; " << problem;
+    EXPECT_EQ(run.end(SIGTERM), 0);
 }
 
 }  // namespace

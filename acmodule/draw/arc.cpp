@@ -43,11 +43,10 @@ void raster_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int1
         if (step == 0 || px != last_x || py != last_y) pc::set_pixel(px, py);
         last_x = px;
         last_y = py;
-        int32_t ox = rx, oy = ry;
+        wx = sub(wx, rx >> 10);
+        wy = sub(wy, ry >> 10);
         rx = add(rx, wx >> 10);
         ry = add(ry, wy >> 10);
-        wx = sub(wx, ox >> 10);
-        wy = sub(wy, oy >> 10);
     }
 }
 

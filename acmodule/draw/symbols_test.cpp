@@ -103,16 +103,16 @@ TEST_F(Symbols, InductorHumpsLeaveAndRejoinTheLead) {
         int16_t x, y;
         std::vector<Pixel> on_lead;    // design points that are drawn
         std::vector<Pixel> off_lead;   // design points the humps bow away from
-        int16_t lead_from, lead_to;    // pixels along the lead
+        int16_t lead_from, lead_to;    // design units along the lead
         int16_t deepest;               // pixel column or row of the humps' far side
     };
     const CoilCase cases[] = {
         {"vertical", draw_inductor_v, 400, 300,
          {{400, 300}, {400, 290}, {400, 270}, {400, 250}, {400, 230}, {400, 210}, {400, 200}},
-         {{400, 280}, {400, 260}, {400, 240}, {400, 220}}, to_screen_y(300), to_screen_y(200), 312},
+         {{400, 280}, {400, 260}, {400, 240}, {400, 220}}, 300, 200, 312},
         {"horizontal", draw_inductor_h, 100, 100,
          {{100, 100}, {110, 100}, {130, 100}, {150, 100}, {170, 100}, {190, 100}, {200, 100}},
-         {{120, 100}, {140, 100}, {160, 100}, {180, 100}}, to_screen_x(100), to_screen_x(200), 392},
+         {{120, 100}, {140, 100}, {160, 100}, {180, 100}}, 100, 200, 392},
     };
     for (const CoilCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +129,10 @@ TEST_F(Symbols, InductorHumpsLeaveAndRejoinTheLead) {
             high = std::max(high, along);
             deepest = std::min(deepest, across);
         }
-        EXPECT_EQ(low, std::min(c.lead_from, c.lead_to));
-        EXPECT_EQ(high, std::max(c.lead_from, c.lead_to));
+        const int16_t from = vertical ? to_screen_y(c.lead_from) : to_screen_x(c.lead_from);
+        const int16_t to = vertical ? to_screen_y(c.lead_to) : to_screen_x(c.lead_to);
+        EXPECT_EQ(low, std::min(from, to));
+        EXPECT_EQ(high, std::max(from, to));
         EXPECT_EQ(deepest, c.deepest);
     }
 }

@@ -67,8 +67,8 @@ class Catalogue : public PictureSurface {};
 TEST_F(Catalogue, EveryPictureMovesWholeKeepsTheColourAndLeavesItsSizeClass) {
     for (int i = 0; i < picture_catalogue_count; ++i) {
         const CatalogueEntry& e = picture_catalogue[i];
+        // In every mode, also those whose pages draw another variant.
         for (int16_t mode : PAGE_MODES) {
-            if ((e.modes & mode_set_of(mode)) == 0) continue;
             SCOPED_TRACE(std::string(e.name) + " in mode " + std::to_string(mode));
             use_page_mode(mode);
             const std::vector<DrawCall> at_origin = record(e.routine, 0, 0);

@@ -1,9 +1,8 @@
 // Test fixture for the pictures: a display mode set up as the runner sets
 // it (fonts registered, class 4 selected, working area cleared), recordings
-// of a picture's calls, and the pixels a label paints on its own.
+// of a picture's calls, and the pixels a label or symbol paints on its own.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "draw/draw_test_support.h"
@@ -33,13 +32,13 @@ protected:
         return calls;
     }
 
-    // What a label alone changes on the cleared working area; the working
+    // What a drawing alone changes on the cleared working area; the working
     // area is cleared again afterwards.
-    static std::vector<Pixel> label_pixels(const char* text, int16_t x, int16_t y,
-                                           int16_t size_class) {
+    template <typename Drawing>
+    static std::vector<Pixel> painted_alone(Drawing drawing) {
         clear_text_area();
         const std::vector<uint8_t> before = pixels();
-        draw_label(text, x, y, size_class, 0);
+        drawing();
         const std::vector<uint8_t> after = pixels();
         const int16_t width = pc::video_config().width;
         std::vector<Pixel> painted;
@@ -50,17 +49,15 @@ protected:
         return painted;
     }
 
+    static std::vector<Pixel> label_pixels(const char* text, int16_t x, int16_t y,
+                                           int16_t size_class) {
+        return painted_alone([&] { draw_label(text, x, y, size_class, 0); });
+    }
+
     // True when every pixel of the list shows the colour.
     static bool all_in_colour(const std::vector<Pixel>& list, uint8_t colour) {
         for (const Pixel& p : list)
             if (at(p) != colour) return false;
         return !list.empty();
-    }
-
-    static const CatalogueEntry& entry(const std::string& name) {
-        for (int i = 0; i < picture_catalogue_count; ++i)
-            if (name == picture_catalogue[i].name) return picture_catalogue[i];
-        ADD_FAILURE() << name << " is not in the catalogue";
-        return picture_catalogue[0];
     }
 };

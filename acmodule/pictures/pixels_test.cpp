@@ -15,19 +15,8 @@ protected:
     static uint8_t background() { return display_mode == 6 || display_mode == 8 ? 1 : WORKING_AREA; }
     static bool two_colour() { return display_mode == 6 || display_mode == 8; }
 
-    // The pixels a resistor symbol paints on its own, in black.
     static std::vector<Pixel> resistor_pixels(int16_t x, int16_t y) {
-        clear_text_area();
-        const std::vector<uint8_t> before = pixels();
-        draw_resistor_v(x, y, 100, 0);
-        const std::vector<uint8_t> after = pixels();
-        const int16_t width = pc::video_config().width;
-        std::vector<Pixel> painted;
-        for (size_t i = 0; i < after.size(); ++i)
-            if (after[i] != before[i])
-                painted.push_back({static_cast<int16_t>(i % width), static_cast<int16_t>(i / width)});
-        clear_text_area();
-        return painted;
+        return painted_alone([&] { draw_resistor_v(x, y, 100, 0); });
     }
 };
 
