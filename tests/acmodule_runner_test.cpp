@@ -280,4 +280,41 @@ TEST(AcmoduleLaunch, SignalsTakeTheEscapePath) {
     }
 }
 
+// The shell's memory taken away while the module runs: the outcome cannot
+// be saved, and the file is not made again.
+TEST(AcmoduleLaunch, AnOutcomeThatCannotBeWrittenIsReported) {
+    struct Case {
+        const char* name;
+        uint32_t memory_left;   // bytes of PROGRESS.CEL left in place; 0 removes the file
+    };
+    const Case cases[] = {{"the file removed", 0}, {"the file cut short before the cell", ADDRESS + 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = make_temp_dir("unsaved");
+        write_cell_file(dir, ADDRESS, 10);
+        pid_t pid = start_windowed(dir, "<F10>");
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (trace_lines(dir + "/trace.txt", "snapshot").size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(trace_lines(dir + "/trace.txt", "snapshot").size(), 2u) << read_file(dir + "/stderr.txt");
+        if (c.memory_left == 0) std::filesystem::remove(dir + "/PROGRESS.CEL");
+        else std::filesystem::resize_file(dir + "/PROGRESS.CEL", c.memory_left);
+        kill(pid, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(read_file(dir + "/stderr.txt"), "progress cell not saved\n");
+        EXPECT_TRUE(trace_lines(dir + "/trace.txt", "cell write").empty());
+        EXPECT_EQ(trace_lines(dir + "/trace.txt", "mode"), (std::vector<std::string>{"mode 18 640 480", RESTORED_MODE}));
+        if (c.memory_left == 0) {
+            EXPECT_FALSE(std::filesystem::exists(dir + "/PROGRESS.CEL"));
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(dir + "/PROGRESS.CEL"), c.memory_left);
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
 }  // namespace

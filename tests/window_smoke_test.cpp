@@ -146,6 +146,13 @@ public:
             setenv("DISPLAY", display.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", (dir_ + "/sound.raw").c_str(), 1);
+            // Nothing reaches the desktop session of whoever runs the tests.
+            setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+            // The X, GL and D-Bus libraries keep allocations of their own to
+            // the end; leaks of our code are looked for in the headless runs.
+            const char* sanitizer = std::getenv("ASAN_OPTIONS");
+            std::string options = sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string();
+            setenv("ASAN_OPTIONS", (options + "detect_leaks=0").c_str(), 1);
             int in = open("/dev/null", O_RDONLY);
             int out = open((dir_ + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             int err = open((dir_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -9,7 +9,6 @@
 
 constexpr int16_t FIRST_PAGE = 10;
 
-const DispatchEntry* find_page(const DispatchEntry* entries, int count, int16_t page);
 // The page itself when a page answers to it or it ends the module; otherwise
 // FIRST_PAGE, or PAGE_HALTED when not even the first page is known.
 int16_t known_page(const DispatchEntry* entries, int count, int16_t page);

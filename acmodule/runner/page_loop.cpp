@@ -13,13 +13,13 @@ namespace {
 
 bool module_ended(int16_t page) { return page == PAGE_HALTED || page == PAGE_COMPLETED; }
 
-}  // namespace
-
 const DispatchEntry* find_page(const DispatchEntry* entries, int count, int16_t page) {
     for (int i = 0; i < count; ++i)
         if (entries[i].page == page) return &entries[i];
     return nullptr;
 }
+
+}  // namespace
 
 int16_t known_page(const DispatchEntry* entries, int count, int16_t page) {
     if (module_ended(page) || find_page(entries, count, page)) return page;

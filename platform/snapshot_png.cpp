@@ -1,0 +1,91 @@
+// snapshot_png - the indexed-colour PNG codec of the snapshots, on libpng.
+// The browser build has its own writer (snapshot_png_web.cpp).
+#include <png.h>
+
+#include <cstdio>
+
+#include "snapshot.h"
+
+namespace pc {
+namespace {
+
+// A damaged file is an ordinary failure here: no message on standard error.
+void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void on_png_warning(png_structp, png_const_charp) {}
+
+struct File {
+    std::FILE* handle;
+    explicit File(const std::string& path, const char* mode) : handle(std::fopen(path.c_str(), mode)) {}
+    ~File() {
+        if (handle) std::fclose(handle);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+};
+
+}  // namespace
+
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t* palette, int colours) {
+    File file(path, "wb");
+    if (!file.handle || width <= 0 || height <= 0 || colours < 1 || colours > 256) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file.handle);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> entries(static_cast<size_t>(colours));
+    for (int i = 0; i < colours; ++i) {
+        entries[static_cast<size_t>(i)] = png_color{static_cast<png_byte>(palette[i] >> 16),
+                                                    static_cast<png_byte>(palette[i] >> 8),
+                                                    static_cast<png_byte>(palette[i])};
+    }
+    png_set_PLTE(png, info, entries.data(), colours);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width, int& height) {
+    File file(path, "rb");
+    if (!file.handle) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file.handle);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    pixels.assign(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) png_read_row(png, pixels.data() + static_cast<size_t>(y) * width, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace pc

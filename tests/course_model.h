@@ -1,0 +1,330 @@
+// A model of the module as a student meets it: the page graph, the page
+// history and the quiz answers, written down here on their own so that a run
+// of the built program can be checked against it key for key.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace model {
+
+enum class Kind { lesson, quiz, demonstration };
+
+struct Page {
+    int16_t page;
+    Kind kind;
+    int16_t next;           // a quiz: after a right answer
+    int16_t next_if_wrong;  // quizzes only
+    int16_t choices;        // quizzes only: 4 or 5
+    int16_t expected;       // quizzes only: bit 0 = F1 ... bit 4 = F5
+};
+
+constexpr int16_t COMPLETED = 999;
+constexpr int16_t HALTED = 9999;
+
+constexpr Kind L = Kind::lesson;
+constexpr Kind Q = Kind::quiz;
+constexpr Kind D = Kind::demonstration;
+
+// page, kind, next, next if wrong, choices, expected answer
+constexpr Page pages[] = {
+    {10, L, 20, 0, 0, 0},       {20, L, 30, 0, 0, 0},       {30, L, 40, 0, 0, 0},
+    {40, L, 42, 0, 0, 0},       {42, L, 44, 0, 0, 0},       {44, L, 50, 0, 0, 0},
+    {50, L, 60, 0, 0, 0},       {60, L, 70, 0, 0, 0},       {70, L, 80, 0, 0, 0},
+    {80, L, 90, 0, 0, 0},       {90, L, 92, 0, 0, 0},       {92, L, 94, 0, 0, 0},
+    {94, L, 100, 0, 0, 0},      {100, L, 110, 0, 0, 0},     {110, L, 120, 0, 0, 0},
+    {120, L, 130, 0, 0, 0},     {130, L, 140, 0, 0, 0},     {140, L, 150, 0, 0, 0},
+    {150, L, 160, 0, 0, 0},     {160, L, 170, 0, 0, 0},     {170, L, 180, 0, 0, 0},
+    {180, L, 190, 0, 0, 0},     {190, L, 200, 0, 0, 0},     {200, L, 210, 0, 0, 0},
+    {210, L, 220, 0, 0, 0},     {220, L, 230, 0, 0, 0},     {230, L, 240, 0, 0, 0},
+    {240, L, 250, 0, 0, 0},     {250, L, 270, 0, 0, 0},     {270, L, 280, 0, 0, 0},
+    {280, L, 290, 0, 0, 0},     {290, L, 300, 0, 0, 0},     {300, L, 305, 0, 0, 0},
+    {305, L, 310, 0, 0, 0},     {310, L, 320, 0, 0, 0},     {320, Q, 330, 10000, 5, 4},
+    {330, L, 340, 0, 0, 0},     {340, Q, 350, 11000, 5, 8}, {350, L, 360, 0, 0, 0},
+    {360, Q, 370, 12000, 5, 8}, {370, L, 380, 0, 0, 0},     {380, Q, 390, 13000, 5, 1},
+    {390, L, 392, 0, 0, 0},     {392, L, 394, 0, 0, 0},     {394, L, 396, 0, 0, 0},
+    {396, D, 397, 0, 0, 0},     {397, L, 398, 0, 0, 0},     {398, L, 399, 0, 0, 0},
+    {399, D, 400, 0, 0, 0},     {400, L, 410, 0, 0, 0},     {410, L, 420, 0, 0, 0},
+    {420, L, 430, 0, 0, 0},     {430, L, 440, 0, 0, 0},     {440, L, 450, 0, 0, 0},
+    {450, L, 455, 0, 0, 0},     {455, L, 460, 0, 0, 0},     {460, L, 470, 0, 0, 0},
+    {470, L, 480, 0, 0, 0},     {480, L, 490, 0, 0, 0},     {490, L, 500, 0, 0, 0},
+    {500, L, 510, 0, 0, 0},     {510, L, 520, 0, 0, 0},     {520, L, 530, 0, 0, 0},
+    {530, L, 540, 0, 0, 0},     {540, L, 550, 0, 0, 0},     {550, L, 560, 0, 0, 0},
+    {560, L, 570, 0, 0, 0},     {570, L, 580, 0, 0, 0},     {580, L, 590, 0, 0, 0},
+    {590, L, 600, 0, 0, 0},     {600, L, 610, 0, 0, 0},     {610, L, 620, 0, 0, 0},
+    {620, L, 630, 0, 0, 0},     {630, L, 640, 0, 0, 0},     {640, L, 650, 0, 0, 0},
+    {650, L, 660, 0, 0, 0},     {660, L, 670, 0, 0, 0},     {670, L, 680, 0, 0, 0},
+    {680, Q, 690, 14000, 4, 4}, {690, L, 700, 0, 0, 0},     {700, Q, 710, 15000, 4, 10},
+    {710, L, 720, 0, 0, 0},     {720, Q, 730, 16000, 4, 3}, {730, L, 740, 0, 0, 0},
+    {740, L, 750, 0, 0, 0},     {750, L, 760, 0, 0, 0},     {760, L, COMPLETED, 0, 0, 0},
+    // remedial chains
+    {10000, L, 10010, 0, 0, 0}, {10010, Q, 330, 10020, 5, 16}, {10020, L, 10030, 0, 0, 0},
+    {10030, Q, 330, 10040, 5, 4}, {10040, L, 20, 0, 0, 0},
+    {11000, L, 11010, 0, 0, 0}, {11010, Q, 350, 11020, 5, 2}, {11020, L, 11030, 0, 0, 0},
+    {11030, Q, 350, 11040, 5, 16}, {11040, L, 20, 0, 0, 0},
+    {12000, L, 12010, 0, 0, 0}, {12010, Q, 370, 12020, 5, 4}, {12020, L, 290, 0, 0, 0},
+    {13000, L, 13010, 0, 0, 0}, {13010, Q, 390, 13020, 5, 1}, {13020, L, 290, 0, 0, 0},
+    {14000, L, 14010, 0, 0, 0}, {14010, Q, 690, 14020, 4, 2}, {14020, L, 470, 0, 0, 0},
+    {15000, L, 15010, 0, 0, 0}, {15010, Q, 710, 15020, 4, 9}, {15020, L, 560, 0, 0, 0},
+    {16000, L, 16010, 0, 0, 0}, {16010, Q, 730, 16020, 5, 19}, {16020, L, 640, 0, 0, 0},
+};
+
+inline const Page* find(int16_t page) {
+    for (const Page& row : pages)
+        if (row.page == page) return &row;
+    return nullptr;
+}
+
+// The keys a sequence is made of, as a key script writes them.  The plain
+// keys ';', '?', 'C' and 'D' have the codes of the scan codes of F1, F5, F9
+// and F10: taking one for the other is a fault worth catching.
+struct KeyInfo {
+    const char* script;
+    int function;   // 1..12 for F1..F12, 0 for every other key
+    bool escape;
+};
+
+constexpr KeyInfo keys[] = {
+    {"<F1>", 1, false},  {"<F2>", 2, false},   {"<F3>", 3, false},   {"<F4>", 4, false},
+    {"<F5>", 5, false},  {"<F6>", 6, false},   {"<F7>", 7, false},   {"<F8>", 8, false},
+    {"<F9>", 9, false},  {"<F10>", 10, false}, {"<F11>", 11, false}, {"<F12>", 12, false},
+    {"<ESC>", 0, true},  {"<ENTER>", 0, false}, {"<UP>", 0, false},  {"<PGDN>", 0, false},
+    {"<BKSP>", 0, false}, {"<SPACE>", 0, false}, {";", 0, false},    {"?", 0, false},
+    {"C", 0, false},     {"D", 0, false},      {"x", 0, false},
+};
+constexpr int KEY_COUNT = static_cast<int>(sizeof keys / sizeof keys[0]);
+constexpr int F1 = 0, F9 = 8, F10 = 9, ESC = 12, FIRST_OTHER = 13;
+
+using Group = std::vector<int>;   // indices into keys, typed all at once
+
+// What the student sees when asked for the next keys: the page on the
+// screen and how many pages have been shown so far.
+struct View {
+    const Page* page;
+    int showing;
+};
+
+// The module's run in the model.  `next_group` is asked for more keys
+// whenever the module waits for one with none typed ahead; an empty group
+// means the keys are used up, which ends the run as ESC would.
+struct Run {
+    int16_t current = 0;
+    int16_t history[10] = {};
+    int16_t depth = 0;
+    std::deque<int> typed;
+    std::vector<std::string> transcript;   // "page N" and "notice", in order
+    int16_t cell = -1;
+    int showing = 0;
+
+    std::function<Group(const View&)> next_group;
+    const Page* on_screen = nullptr;
+    bool input_ended = false;
+
+    // -1 when the keys are used up.
+    int read() {
+        if (typed.empty() && !input_ended) {
+            Group group = next_group(View{on_screen, showing});
+            if (group.empty()) input_ended = true;
+            typed.insert(typed.end(), group.begin(), group.end());
+        }
+        if (typed.empty()) return -1;
+        int key = typed.front();
+        typed.pop_front();
+        return key;
+    }
+
+    void push(int16_t page) {
+        for (int i = 9; i > 0; --i) history[i] = history[i - 1];
+        history[0] = page;
+    }
+
+    // A lesson page: the successor, or back through the history.
+    bool lesson(const Page& page) {
+        typed.clear();   // keys typed while the page was drawn
+        for (;;) {
+            const int key = read();
+            if (key < 0) return false;
+            if (keys[key].escape) {
+                current = HALTED;
+                return true;
+            }
+            if (keys[key].function == 10) {
+                depth = static_cast<int16_t>(depth > 0 ? depth - 1 : 0);
+                push(page.next);
+                current = page.next;
+                return true;
+            }
+            if (keys[key].function == 9) {
+                if (++depth > 9) {
+                    depth = 9;
+                    transcript.push_back("notice");
+                }
+                current = history[depth];
+                return true;
+            }
+        }
+    }
+
+    bool quiz(const Page& page) {
+        int mask = 0;
+        for (;;) {
+            const int key = read();
+            if (key < 0) return false;
+            if (keys[key].escape) {
+                current = HALTED;
+                return true;
+            }
+            const int function = keys[key].function;
+            if (function >= 1 && function <= page.choices) mask ^= 1 << (function - 1);
+            if (function == 10) break;
+        }
+        current = mask == page.expected ? page.next : page.next_if_wrong;
+        return true;
+    }
+
+    // Only F10 leaves a demonstration; ESC and F9 do nothing there.
+    bool demonstration(const Page& page) {
+        for (;;) {
+            const int key = read();
+            if (key < 0) return false;
+            if (keys[key].function == 10) {
+                current = page.next;
+                return true;
+            }
+        }
+    }
+
+    void start(int16_t page) {
+        current = page;
+        for (int16_t& entry : history) entry = page;
+        depth = 0;
+        for (;;) {
+            on_screen = find(current);
+            transcript.push_back("page " + std::to_string(current));
+            ++showing;
+            const bool going = on_screen->kind == Kind::lesson ? lesson(*on_screen)
+                               : on_screen->kind == Kind::quiz ? quiz(*on_screen)
+                                                               : demonstration(*on_screen);
+            if (!going || current == HALTED) {
+                cell = history[0];
+                return;
+            }
+            if (current == COMPLETED) {
+                cell = 0;
+                return;
+            }
+        }
+    }
+};
+
+// A student who presses keys at random, but with a purpose: mostly on,
+// sometimes back, right answers about half the time, keys that do nothing
+// in between and now and then several keys typed ahead at once.  Fixed
+// seeds give fixed sequences on every standard library: only the engine's
+// raw output is used, never a distribution.
+class Student {
+public:
+    Student(uint32_t seed, int key_budget) : rng(seed), budget(key_budget) {}
+
+    // The groups handed out so far, as one key script.
+    std::string script() const { return written; }
+
+    Group operator()(const View& view) {
+        if (budget <= 0) {
+            // The last key: ESC, or nothing more, which ends the run as ESC does.
+            if (finished) return {};
+            finished = true;
+            return below(2) ? Group{ESC} : Group{};
+        }
+        if (view.showing != planned_for || plan.empty()) {
+            plan = plan_for(*view.page);
+            planned_for = view.showing;
+        }
+        Group group;
+        const bool ahead = below(100) < 8;
+        size_t take = ahead ? 2 + below(2) : 1;
+        while (take-- > 0 && !plan.empty()) {
+            group.push_back(plan.front());
+            plan.pop_front();
+        }
+        // Typed ahead past the key that leaves the page: the next page gets them.
+        if (ahead && plan.empty())
+            for (uint32_t extra = 1 + below(2); extra > 0; --extra) group.push_back(any_key());
+        budget -= static_cast<int>(group.size());
+        write(group);
+        return group;
+    }
+
+private:
+    std::mt19937 rng;
+    int budget;
+    bool finished = false;
+    int planned_for = -1;
+    std::deque<int> plan;
+    std::string written;
+
+    uint32_t below(uint32_t n) { return static_cast<uint32_t>((static_cast<uint64_t>(rng()) * n) >> 32); }
+
+    int ignored_key() { return static_cast<int>(FIRST_OTHER + below(KEY_COUNT - FIRST_OTHER)); }
+    int any_key() {
+        const uint32_t pick = below(10);
+        if (pick < 3) return F10;
+        if (pick < 6) return static_cast<int>(F1 + below(5));
+        if (pick < 7) return F9;
+        return ignored_key();
+    }
+    // F1..F8, F11, F12 and the plain keys: nothing on a lesson page.
+    int lesson_ignored_key() {
+        const uint32_t pick = below(3);
+        if (pick == 0) return static_cast<int>(F1 + below(8));
+        if (pick == 1) return static_cast<int>(10 + below(2));
+        return ignored_key();
+    }
+
+    std::deque<int> plan_for(const Page& page) {
+        std::deque<int> keys_for_page;
+        if (page.kind == Kind::lesson) {
+            for (uint32_t n = below(4) == 0 ? 1 + below(2) : 0; n > 0; --n)
+                keys_for_page.push_back(lesson_ignored_key());
+            keys_for_page.push_back(below(100) < 78 ? F10 : F9);
+        } else if (page.kind == Kind::quiz) {
+            if (below(100) < 55) {
+                std::vector<int> marks;
+                for (int bit = 0; bit < 5; ++bit)
+                    if (page.expected & (1 << bit)) marks.push_back(F1 + bit);
+                if (below(4) == 0) {   // a choice marked and unmarked again
+                    const int twice = static_cast<int>(F1 + below(static_cast<uint32_t>(page.choices)));
+                    marks.push_back(twice);
+                    marks.push_back(twice);
+                }
+                if (page.choices == 4 && below(3) == 0) marks.push_back(F1 + 4);
+                if (below(3) == 0) marks.push_back(ignored_key());
+                for (size_t i = marks.size(); i > 1; --i)
+                    std::swap(marks[i - 1], marks[below(static_cast<uint32_t>(i))]);
+                keys_for_page.insert(keys_for_page.end(), marks.begin(), marks.end());
+            } else {
+                for (uint32_t n = below(4); n > 0; --n)
+                    keys_for_page.push_back(below(4) ? static_cast<int>(F1 + below(5)) : ignored_key());
+            }
+            keys_for_page.push_back(F10);
+        } else {
+            const int playful[] = {F1, F1 + 1, F9, ESC};
+            for (uint32_t n = below(5); n > 0; --n)
+                keys_for_page.push_back(below(5) ? playful[below(4)] : ignored_key());
+            keys_for_page.push_back(F10);
+        }
+        return keys_for_page;
+    }
+
+    void write(const Group& group) {
+        if (group.size() > 1) written += "{";
+        for (int key : group) written += keys[key].script;
+        if (group.size() > 1) written += "}";
+    }
+};
+
+}  // namespace model
