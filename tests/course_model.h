@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,13 +223,18 @@ struct Run {
 };
 
 // A student who presses keys at random, but with a purpose: mostly on,
-// sometimes back, right answers about half the time, keys that do nothing
-// in between and now and then several keys typed ahead at once.  Fixed
-// seeds give fixed sequences on every standard library: only the engine's
-// raw output is used, never a distribution.
+// sometimes back, keys that do nothing in between and now and then several
+// keys typed ahead at once.  A curious one: it notes every page it sees in
+// `seen`, and at a quiz it picks the answer that leads to a page not seen
+// yet, answering at random when both are known.  Fixed seeds give fixed sequences on every standard library:
+// only the engine's raw output is used, never a distribution.
 class Student {
 public:
-    Student(uint32_t seed, int key_budget) : rng(seed), budget(key_budget) {}
+    Student(uint32_t seed, int key_budget, std::set<int16_t>& pages_seen)
+        : rng(seed), budget(key_budget), seen(pages_seen) {}
+
+    // A start page drawn from the page table.
+    int16_t any_page() { return pages[below(sizeof pages / sizeof pages[0])].page; }
 
     // The groups handed out so far, as one key script.
     std::string script() const { return written; }
@@ -240,6 +246,7 @@ public:
             finished = true;
             return below(2) ? Group{ESC} : Group{};
         }
+        seen.insert(view.page->page);
         if (view.showing != planned_for || plan.empty()) {
             plan = plan_for(*view.page);
             planned_for = view.showing;
@@ -262,6 +269,7 @@ public:
 private:
     std::mt19937 rng;
     int budget;
+    std::set<int16_t>& seen;
     bool finished = false;
     int planned_for = -1;
     std::deque<int> plan;
@@ -290,9 +298,12 @@ private:
         if (page.kind == Kind::lesson) {
             for (uint32_t n = below(4) == 0 ? 1 + below(2) : 0; n > 0; --n)
                 keys_for_page.push_back(lesson_ignored_key());
-            keys_for_page.push_back(below(100) < 78 ? F10 : F9);
+            keys_for_page.push_back(below(100) < 85 ? F10 : F9);
         } else if (page.kind == Kind::quiz) {
-            if (below(100) < 55) {
+            const bool right = !seen.count(page.next_if_wrong) ? false
+                               : !seen.count(page.next)        ? true
+                                                               : below(2) == 0;
+            if (right) {
                 std::vector<int> marks;
                 for (int bit = 0; bit < 5; ++bit)
                     if (page.expected & (1 << bit)) marks.push_back(F1 + bit);
