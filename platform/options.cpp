@@ -122,7 +122,10 @@ bool start_platform(const Options& options) {
         return false;
     }
     set_key_script(groups);
-    set_snapshot_folder(options.snapshot_dir);
+    if (!set_snapshot_folder(options.snapshot_dir)) {
+        std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
+        return false;
+    }
     Adapter adapter = options.adapter;
     if (!options.headless) {
         owned_presenter = make_window_presenter(options);

@@ -114,7 +114,19 @@ uint8_t* pixel_at(int x, int y) {
     return &surface.pixels[static_cast<size_t>(y) * surface.config.width + x];
 }
 
-bool mask_bit(int x, int y) { return (surface.mask[y & 7] >> (7 - (x & 7))) & 1; }
+// One row of a fill in the current colour through the fill mask; a solid
+// row is one memset, which is what makes a page's background cheap.
+void fill_span(int y, int left, int right) {
+    const uint8_t bits = surface.mask[y & 7];
+    uint8_t* row = pixel_at(0, y);
+    if (bits == 0xFF) {
+        std::memset(row + left, surface.colour, static_cast<size_t>(right - left + 1));
+        return;
+    }
+    if (bits == 0) return;
+    for (int x = left; x <= right; ++x)
+        if ((bits >> (7 - (x & 7))) & 1) row[x] = surface.colour;
+}
 
 void put(int x, int y, uint8_t colour) {
     if (on_screen(x, y)) *pixel_at(x, y) = colour;
@@ -261,9 +273,8 @@ void rectangle(bool filled, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     top = std::max(top, 0);
     right = std::min(right, surface.config.width - 1);
     bottom = std::min(bottom, surface.config.height - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            if (mask_bit(x, y)) *pixel_at(x, y) = surface.colour;
+    if (left > right) return;
+    for (int y = top; y <= bottom; ++y) fill_span(y, left, right);
 }
 
 // Each column and each row of the box gets its two outline points, computed
@@ -313,10 +324,9 @@ void flood_fill(int16_t x, int16_t y, int16_t border) {
         int run_left = sx, run_right = sx;
         while (run_left > 0 && open(run_left - 1, sy)) --run_left;
         while (run_right < width - 1 && open(run_right + 1, sy)) ++run_right;
-        for (int px = run_left; px <= run_right; ++px) {
-            visited[static_cast<size_t>(sy) * width + px] = 1;
-            if (mask_bit(px, sy)) *pixel_at(px, sy) = surface.colour;
-        }
+        std::memset(&visited[static_cast<size_t>(sy) * width + run_left], 1,
+                    static_cast<size_t>(run_right - run_left + 1));
+        fill_span(sy, run_left, run_right);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
             bool in_stretch = false;

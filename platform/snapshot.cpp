@@ -1,5 +1,7 @@
 #include "snapshot.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -14,9 +16,13 @@ int snapshot_count = 0;
 
 }  // namespace
 
-void set_snapshot_folder(const std::string& folder) {
+bool set_snapshot_folder(const std::string& folder) {
     snapshot_folder = folder;
     snapshot_count = 0;
+    if (folder.empty()) return true;
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    return mkdir(folder.c_str(), 0777) == 0;
 }
 
 void take_snapshot() {

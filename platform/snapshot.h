@@ -14,7 +14,9 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
 bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width,
                       int& height);
 
-void set_snapshot_folder(const std::string& folder);   // empty: off
+// Empty: off.  A missing folder is made; false when there is none and it
+// cannot be made.
+bool set_snapshot_folder(const std::string& folder);
 // Writes the next NNNN.png (and NNNN.txt for a text screen) when snapshots
 // are on; called just before each wait for a key with none waiting.
 void take_snapshot();

@@ -351,6 +351,15 @@ Presenter* make_window_presenter(const Options& options) {
     // The platform's own handlers turn SIGINT and SIGTERM into the quit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    // With no display SDL falls back to a driver that shows nothing; only
+    // someone who names one in SDL_VIDEODRIVER wants a window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && *asked)) {
+        SDL_Quit();
+        return nullptr;
+    }
     int scale = options.scale > 0 ? options.scale : default_scale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

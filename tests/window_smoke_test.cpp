@@ -143,7 +143,14 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(dir_.c_str()) != 0) _exit(127);
-            setenv("DISPLAY", display.c_str(), 1);
+            // An empty display: none at all, as on a machine without a desktop.
+            if (display.empty()) {
+                unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+            } else {
+                setenv("DISPLAY", display.c_str(), 1);
+            }
+            unsetenv("SDL_VIDEODRIVER");
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", (dir_ + "/sound.raw").c_str(), 1);
             // Nothing reaches the desktop session of whoever runs the tests.
@@ -281,6 +288,7 @@ struct Screen {
 bool take_screenshot(const std::string& display, const std::string& path, Screen& screen) {
     command_output(display, "import -window root -depth 8 ppm:" + path);
     std::string data = read_file(path);
+    std::remove(path.c_str());
     std::istringstream head(data);
     std::string magic;
     int maxval = 0;
@@ -424,6 +432,13 @@ TEST_F(WindowSmoke, ScriptedKeysReachTheWindowedProgramAndEverySignalEndsItThrou
         EXPECT_EQ(writes[0], "cell write " + std::to_string(pages[2]));
         EXPECT_EQ(read_cell(run.dir(), CELL_ADDRESS), pages[2]);
     }
+}
+
+TEST(WindowWithoutDisplay, TheProgramRunsAsOnAPcWithoutGraphics) {
+    WindowedRun run = start_acmodule("", {}, "<F10>");
+    EXPECT_EQ(run.finish(), 1);
+    EXPECT_NE(run.result().err.find("no window can be opened"), std::string::npos) << run.result().err;
+    EXPECT_EQ(read_file(run.dir() + "/stdout.txt"), "Graphics not available\n");
 }
 
 struct PictureCase {

@@ -1,0 +1,106 @@
+// snapshot_png_web - the browser build's writer of indexed-colour PNG files.
+//
+// The browser build has no libpng or zlib, so the picture goes out in
+// deflate's stored blocks: a valid PNG that is larger than a compressed one,
+// which does not matter in the in-memory file system.  Reading PNG files is
+// left to the native build, whose tests are the only readers.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "snapshot.h"
+
+namespace pc {
+namespace {
+
+constexpr size_t STORED_BLOCK_MAX = 65535;
+
+uint32_t crc32(const uint8_t* bytes, size_t count, uint32_t crc = 0) {
+    crc = ~crc;
+    for (size_t i = 0; i < count; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+uint32_t adler32(const std::vector<uint8_t>& bytes) {
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : bytes) {
+        a = (a + byte) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return (b << 16) | a;
+}
+
+void put_u32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// Length, type, data and the CRC of type and data.
+void put_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    put_u32(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put_u32(out, crc32(out.data() + start, out.size() - start));
+}
+
+// A zlib stream of stored blocks.
+std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
+    std::vector<uint8_t> out = {0x78, 0x01};
+    size_t done = 0;
+    do {
+        const size_t length = raw.size() - done < STORED_BLOCK_MAX ? raw.size() - done : STORED_BLOCK_MAX;
+        const bool last = done + length == raw.size();
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<uint8_t>(length));
+        out.push_back(static_cast<uint8_t>(length >> 8));
+        out.push_back(static_cast<uint8_t>(~length));
+        out.push_back(static_cast<uint8_t>(~length >> 8));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(done), raw.begin() + static_cast<std::ptrdiff_t>(done + length));
+        done += length;
+    } while (done < raw.size());
+    put_u32(out, adler32(raw));
+    return out;
+}
+
+}  // namespace
+
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t* palette, int colours) {
+    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) return false;
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> png(signature, signature + 8);
+
+    std::vector<uint8_t> header;
+    put_u32(header, static_cast<uint32_t>(width));
+    put_u32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, 3, 0, 0, 0});   // 8-bit palette indices, no interlace
+    put_chunk(png, "IHDR", header);
+
+    std::vector<uint8_t> entries;
+    for (int i = 0; i < colours; ++i)
+        entries.insert(entries.end(), {static_cast<uint8_t>(palette[i] >> 16), static_cast<uint8_t>(palette[i] >> 8),
+                                       static_cast<uint8_t>(palette[i])});
+    put_chunk(png, "PLTE", entries);
+
+    // Every row starts with filter type 0: the indices as they are.
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(width + 1) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
+        raw.insert(raw.end(), row, row + width);
+    }
+    put_chunk(png, "IDAT", zlib_stored(raw));
+    put_chunk(png, "IEND", {});
+
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace pc
