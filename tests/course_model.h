@@ -112,7 +112,7 @@ struct View {
 // The module's run in the model.  `next_group` is asked for more keys
 // whenever the module waits for one with none typed ahead; an empty group
 // means the keys are used up, which ends the run as ESC would.
-struct Run {
+struct Module {
     int16_t current = 0;
     int16_t history[10] = {};
     int16_t depth = 0;
@@ -225,8 +225,8 @@ struct Run {
 // A student who presses keys at random, but with a purpose: mostly on,
 // sometimes back, keys that do nothing in between and now and then several
 // keys typed ahead at once.  A curious one: it notes every page it sees in
-// `seen`, and at a quiz it picks the answer that leads to a page not seen
-// yet, answering at random when both are known.  Fixed seeds give fixed sequences on every standard library:
+// `seen`, and at a quiz it picks the answer that leads, within a few pages,
+// to a page not seen yet, answering at random when both roads are known.  Fixed seeds give fixed sequences on every standard library:
 // only the engine's raw output is used, never a distribution.
 class Student {
 public:
@@ -293,6 +293,14 @@ private:
         return ignored_key();
     }
 
+    bool leads_to_new(int16_t page, int steps) const {
+        const Page* row = find(page);
+        if (!row || steps == 0) return false;
+        if (!seen.count(page)) return true;
+        if (row->kind != Kind::quiz) return leads_to_new(row->next, steps - 1);
+        return leads_to_new(row->next, steps - 1) || leads_to_new(row->next_if_wrong, steps - 1);
+    }
+
     std::deque<int> plan_for(const Page& page) {
         std::deque<int> keys_for_page;
         if (page.kind == Kind::lesson) {
@@ -300,8 +308,8 @@ private:
                 keys_for_page.push_back(lesson_ignored_key());
             keys_for_page.push_back(below(100) < 85 ? F10 : F9);
         } else if (page.kind == Kind::quiz) {
-            const bool right = !seen.count(page.next_if_wrong) ? false
-                               : !seen.count(page.next)        ? true
+            const bool right = leads_to_new(page.next_if_wrong, 6) ? false
+                               : leads_to_new(page.next, 6)    ? true
                                                                : below(2) == 0;
             if (right) {
                 std::vector<int> marks;

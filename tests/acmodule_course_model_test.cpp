@@ -1,0 +1,148 @@
+// Long random walks through the course on the built program, each checked
+// page for page against the model of the page graph, the history and the
+// quiz answers; together the walks of a display mode show every page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "course_model.h"
+#include "course_run.h"
+
+namespace {
+
+struct Walk {
+    uint32_t seed;
+    bool from_first_page;   // else from a page the student draws
+    int keys;               // how many keys the student presses at most
+};
+
+struct ModeWalks {
+    const char* adapter;
+    std::vector<Walk> walks;
+};
+
+// The pages and back-up notices of a run, as the model writes them.
+std::vector<std::string> transcript_of(const RunResult& run) {
+    std::vector<std::string> transcript;
+    for (const std::string& line : run.trace) {
+        if (line.rfind("page ", 0) == 0) transcript.push_back(line);
+        if (line == "cells 1 1 \"can't back up further...\"") transcript.push_back("notice");
+    }
+    return transcript;
+}
+
+// Where two transcripts part, with a few events before it.
+std::string first_difference(const std::vector<std::string>& expected,
+                             const std::vector<std::string>& actual) {
+    size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+    if (at == expected.size() && at == actual.size()) return "";
+    std::string text = "after";
+    for (size_t i = at > 4 ? at - 4 : 0; i < at; ++i) text += " [" + expected[i] + "]";
+    text += ": model " + (at < expected.size() ? expected[at] : std::string("ends"));
+    text += ", program " + (at < actual.size() ? actual[at] : std::string("ends"));
+    return text + " (event " + std::to_string(at) + ")";
+}
+
+void PrintTo(const ModeWalks& mode, std::ostream* out) { *out << mode.adapter; }
+
+class CourseWalks : public ::testing::TestWithParam<ModeWalks> {};
+
+TEST_P(CourseWalks, EveryPageIsReachedAndEachWalkFollowsTheModel) {
+    const ModeWalks& mode = GetParam();
+    std::set<int16_t> seen_by_student;
+    std::set<int> shown;
+    for (const Walk& walk : mode.walks) {
+        model::Student student(walk.seed, walk.keys, seen_by_student);
+        const int16_t start = walk.from_first_page ? int16_t{10} : student.any_page();
+        model::Module expected;
+        expected.next_group = std::ref(student);
+        expected.start(start);
+
+        const course::CourseRun actual =
+            course::run_course(start, student.script(), {std::string("--adapter=") + mode.adapter});
+        SCOPED_TRACE("seed " + std::to_string(walk.seed) + " from page " + std::to_string(start) +
+                     ", keys " + student.script());
+        EXPECT_EQ(actual.run.status, 0);
+        EXPECT_EQ(actual.run.err, "");
+        EXPECT_EQ(first_difference(expected.transcript, transcript_of(actual.run)), "");
+        EXPECT_EQ(actual.cell, expected.cell);
+        EXPECT_EQ(trace_events(actual.run, "cell write"),
+                  std::vector<std::string>{"cell write " + std::to_string(expected.cell)});
+        for (int page : traced_pages(actual.run)) shown.insert(page);
+    }
+    std::string missing;
+    for (const model::Page& page : model::pages)
+        if (!shown.count(page.page)) missing += " " + std::to_string(page.page);
+    EXPECT_EQ(missing, "") << "pages no walk showed on " << mode.adapter;
+}
+
+// One long walk from the first page and a shorter one from a drawn page per
+// mode; the seeds are fixed, so the walks are the same on every run.
+INSTANTIATE_TEST_SUITE_P(
+    EachDisplayMode, CourseWalks,
+    ::testing::Values(ModeWalks{"vga", {{1000, true, 800}, {1001, false, 200}}},
+                      ModeWalks{"ega", {{2000, true, 800}, {2001, false, 200}}},
+                      ModeWalks{"cga", {{3000, true, 800}, {3001, false, 200}}},
+                      ModeWalks{"hercules", {{4000, true, 800}, {4001, false, 200}}}),
+    [](const ::testing::TestParamInfo<ModeWalks>& info) { return std::string(info.param.adapter); });
+
+// The model itself on the course's fixed roads, so that a walk that parts
+// from the program points at the program and not at a slip in the model.
+TEST(CourseModel, FollowsTheCoursesOwnRoads) {
+    struct Case {
+        int16_t start;
+        std::vector<int> keys;   // indices into model::keys
+        std::vector<std::string> transcript;
+        int16_t cell;
+    };
+    using namespace model;
+    const int F2 = F1 + 1, F3 = F1 + 2, F4 = F1 + 3, F5 = F1 + 4;
+    int PLAIN_D = 0;   // 'D': a plain key with the code of F10's scan code
+    while (std::string(keys[PLAIN_D].script) != "D") ++PLAIN_D;
+    auto pages_of = [](std::vector<int> numbers) {
+        std::vector<std::string> lines;
+        for (int n : numbers) lines.push_back("page " + std::to_string(n));
+        return lines;
+    };
+    const Case cases[] = {
+        // on, back twice, on again: the history holds 20 twice
+        {10, {F10, F10, F9, F9, F10, F9, F9, ESC}, pages_of({10, 20, 30, 20, 10, 20, 20, 10}), 20},
+        // a plain 'D' is no F10; ESC writes the newest entry
+        {760, {PLAIN_D, F9, ESC}, pages_of({760, 760}), 760},
+        {760, {F10}, pages_of({760}), 0},
+        // quiz 700 wants F2 and F4; F5 does nothing on a four-choice quiz
+        {700, {F2, F5, F4, F10, ESC}, pages_of({700, 710}), 700},
+        {700, {F2, F10, F10, ESC}, pages_of({700, 15000, 15010}), 15010},
+        // three wrong answers lead back to page 20
+        {320, {F10, F10, F10, F10, F10, F10, ESC}, pages_of({320, 10000, 10010, 10020, 10030, 10040, 20}), 20},
+        // a demonstration ignores ESC and F9
+        {396, {ESC, F9, F1, F10, ESC}, pages_of({396, 397}), 396},
+        // keys are used up on a quiz: ended as with ESC
+        {340, {F3}, pages_of({340}), 340},
+    };
+    for (const Case& c : cases) {
+        size_t next = 0;
+        Module run;
+        run.next_group = [&](const View&) {
+            return next < c.keys.size() ? Group{c.keys[next++]} : Group{};
+        };
+        run.start(c.start);
+        EXPECT_EQ(run.transcript, c.transcript) << "from " << c.start;
+        EXPECT_EQ(run.cell, c.cell) << "from " << c.start;
+    }
+
+    // Ten presses of F9 from the start: the tenth writes the notice.
+    size_t presses = 0;
+    Module back;
+    back.next_group = [&](const View&) { return presses++ < 10 ? Group{F9} : Group{ESC}; };
+    back.start(10);
+    EXPECT_EQ(std::count(back.transcript.begin(), back.transcript.end(), "notice"), 1);
+    EXPECT_EQ(back.transcript[back.transcript.size() - 2], "notice");
+}
+
+}  // namespace

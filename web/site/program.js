@@ -1,0 +1,215 @@
+// program.js - one run of acmodule or tonweave, compiled for the browser, on
+// the page: the frame on a canvas, keys pushed in by the page, tones and the
+// plotted sound through the page's audio, and the screen's text mirrored into
+// an ARIA live region at every wait for a key.
+//
+// The program's trace goes into a device of its in-memory file system; its
+// drawing events rebuild the screen's text (screen_text.js).
+import { ScreenText } from './screen_text.js';
+
+const TRACE_DEVICE = 'screen-events';
+const BLINK_MS = 267;          // the text cursor's half period on a PC
+const TONE_LEVEL = 0.15;
+const SOUND_BLOCK = 2048;      // samples the sound pulls at a time
+
+// The speaker: square-wave tones and a sound whose samples the program makes.
+function makeSpeaker() {
+  let context = null;
+  let node = null;
+  const open = () => {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!context && AudioContext) context = new AudioContext();
+    if (context && context.state === 'suspended') context.resume();
+    return context;
+  };
+  return {
+    tone(hz, ms) {
+      const audio = open();
+      if (!audio || hz <= 0) return;
+      const oscillator = audio.createOscillator();
+      const gain = audio.createGain();
+      oscillator.type = 'square';
+      oscillator.frequency.value = hz;
+      gain.gain.value = TONE_LEVEL;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.start();
+      oscillator.stop(audio.currentTime + ms / 1000);
+    },
+    start(fill) {
+      this.stop();
+      const audio = open();
+      if (!audio) return;
+      node = audio.createScriptProcessor(SOUND_BLOCK, 0, 1);
+      node.onaudioprocess = (event) => {
+        const out = event.outputBuffer.getChannelData(0);
+        out.set(fill(out.length, audio.sampleRate));
+      };
+      node.connect(audio.destination);
+    },
+    stop() {
+      if (node) node.disconnect();
+      node = null;
+    },
+    close() {
+      this.stop();
+      if (context) context.close();
+      context = null;
+    },
+  };
+}
+
+// Shows the lines in the live region, changing only the lines that changed,
+// so that a screen reader reads a new page whole and a changed line alone.
+function showLines(live, lines) {
+  while (live.children.length > lines.length) live.lastChild.remove();
+  lines.forEach((line, i) => {
+    let item = live.children[i];
+    if (!item) item = live.appendChild(document.createElement('p'));
+    if (item.textContent !== line) item.textContent = line;
+  });
+}
+
+// Starts program `name` (acmodule or tonweave) with `args`; `files` are
+// written into its folder first.  onWait is called at every wait for a key,
+// onEnd once with {status, output, files} where files holds the contents of
+// `readBack` after the run.
+export async function startProgram({ name, args, canvas, live, files = {}, readBack = [], onWait, onEnd }) {
+  const factory = (await import(`./${name}.js`)).default;
+  const painter = canvas.getContext('2d');
+  const speaker = makeSpeaker();
+  const screenText = new ScreenText();
+  const output = [];
+  let module = null;
+  let resume = null;        // ends the current wait for a key
+  let blinking = null;
+  let leaving = false;
+  let ended = false;
+  let traceLine = [];
+
+  const stopBlinking = () => {
+    if (blinking) clearInterval(blinking);
+    blinking = null;
+  };
+
+  const end = (status) => {
+    if (ended) return;
+    ended = true;
+    stopBlinking();
+    speaker.close();
+    const back = {};
+    for (const file of readBack) {
+      try {
+        back[file] = module.FS.readFile(file);
+      } catch (error) {
+        back[file] = null;
+      }
+    }
+    onEnd({ status, output: output.join('\n'), files: back });
+  };
+
+  const webPage = {
+    showFrame(picture) {
+      if (canvas.width !== picture.width || canvas.height !== picture.height) {
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+      }
+      painter.putImageData(picture, 0, 0);
+    },
+    waitForKey(textMode, wake) {
+      if (leaving) {
+        wake(false);
+        return;
+      }
+      resume = wake;
+      const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
+      showLines(live, screenText.lines(screen));
+      if (textMode) {
+        let cursorOn = true;
+        blinking = setInterval(() => {
+          cursorOn = !cursorOn;
+          module._web_present(cursorOn ? 1 : 0);
+        }, BLINK_MS);
+      }
+      if (onWait) onWait();
+    },
+    tone: (hz, ms) => speaker.tone(hz, ms),
+    startSound() {
+      speaker.start((count, rate) => {
+        const at = module._web_fill_sound(count, rate) >> 2;
+        return module.HEAPF32.subarray(at, at + count);
+      });
+    },
+    stopSound: () => speaker.stop(),
+  };
+
+  module = await factory({
+    noInitialRun: true,
+    webPage,
+    print: (text) => output.push(text),
+    printErr: (text) => output.push(text),
+  });
+
+  const FS = module.FS;
+  FS.chdir('/run');
+  for (const [file, bytes] of Object.entries(files)) FS.writeFile(file, bytes);
+  FS.createDevice('/dev', TRACE_DEVICE, null, (byte) => {
+    if (byte !== 10) {
+      traceLine.push(byte);
+      return;
+    }
+    screenText.take(new TextDecoder().decode(new Uint8Array(traceLine)));
+    traceLine = [];
+  });
+
+  const argv = [name, `--trace=/dev/${TRACE_DEVICE}`, ...args];
+  const pointers = module._malloc(4 * (argv.length + 1));
+  argv.forEach((arg, i) => { module.HEAP32[(pointers >> 2) + i] = module.allocateUTF8(arg); });
+  module.HEAP32[(pointers >> 2) + argv.length] = 0;
+  const frameSize = module._malloc(8);
+
+  // The end comes as main's result or as the ExitStatus of an exit(); after a
+  // wait for a key both arrive through the promise, within the same task as
+  // the key or the leave() that ended the program.
+  const settle = (result) => end(result);
+  const failed = (error) => {
+    if (!(error && error.name === 'ExitStatus')) output.push(String(error));
+    end(error && error.name === 'ExitStatus' ? error.status : -1);
+  };
+  try {
+    Promise.resolve(module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true }))
+      .then(settle, failed);
+  } catch (error) {
+    failed(error);
+  }
+
+  return {
+    running: () => !ended,
+    // Pushes a key; when the program waits for one, it goes on at once.
+    pushKey(key) {
+      if (ended) return;
+      module._web_push_key(key.code, key.scan);
+      if (!resume) return;
+      const wake = resume;
+      resume = null;
+      stopBlinking();
+      wake(true);
+    },
+    // The palette indices of what the screen shows now.
+    frame() {
+      if (ended) return null;
+      const at = module._web_frame_indices(frameSize);
+      const width = module.HEAP32[frameSize >> 2];
+      const height = module.HEAP32[(frameSize >> 2) + 1];
+      return { width, height, indices: module.HEAPU8.slice(at, at + width * height) };
+    },
+    // The page goes away: the program ends as its quit key would.
+    leave() {
+      leaving = true;
+      if (!resume) return;
+      const wake = resume;
+      resume = null;
+      stopBlinking();
+      wake(false);
+    },
+  };
+}

@@ -1,0 +1,170 @@
+// start.js - the start page: choose the display and the program, start it on
+// the screen with its key bar, and after the module keep the student's
+// progress cell (course.js).
+//
+// index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
+// once, as a link from elsewhere would.
+import { LAUNCH_TAG } from './build_info.js';
+import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { KEY_BAR, keyByName, pcKeyOf } from './keys.js';
+import { startProgram } from './program.js';
+
+const CELL_FILE = 'PROGRESS.CEL';
+const ADAPTER_KEY = 'acmodule.adapter';
+const PROGRAMS = ['acmodule', 'tonweave'];
+
+const element = (id) => document.getElementById(id);
+const progress = openProgress(window);
+let running = null;
+let leaving = false;
+
+// What the page's tests and measurements read.
+const status = {
+  waits: 0,                // waits for a key so far
+  firstWaitMs: null,       // when the first page was shown, from the start of the page's load
+  lastEnd: null,           // {program, status, output, cell} of the last run
+  frame: () => (running ? running.frame() : null),
+  running: () => running !== null,
+};
+window.webCourse = status;
+
+// Local storage can be refused (a sandboxed frame); the page works without it.
+function remembered(key) {
+  try {
+    return window.localStorage.getItem(key);
+  } catch (error) {
+    return null;
+  }
+}
+
+function remember(key, value) {
+  try {
+    window.localStorage.setItem(key, value);
+  } catch (error) {
+    // nothing to keep it in
+  }
+}
+
+function chosenAdapter() {
+  return document.querySelector('input[name="adapter"]:checked').value;
+}
+
+function chooseAdapter(adapter) {
+  const input = document.querySelector(`input[name="adapter"][value="${CSS.escape(adapter || '')}"]`);
+  if (input) input.checked = true;
+}
+
+function describeCourse() {
+  const cell = progress.cell();
+  const button = element('start-course');
+  if (cell === COMPLETED) {
+    element('course-status').textContent = 'You have completed the module.';
+    button.textContent = `Review from page ${FIRST_PAGE}`;
+  } else if (cell === null) {
+    element('course-status').textContent = 'You have not started the module yet.';
+    button.textContent = 'Start the module';
+  } else {
+    element('course-status').textContent = `You left the module at page ${cell}.`;
+    button.textContent = `Resume at page ${cell}`;
+  }
+}
+
+function showChooser(output) {
+  element('screen').hidden = true;
+  element('chooser').hidden = false;
+  element('screen-text').replaceChildren();
+  element('last-output').hidden = output === '';
+  element('last-output').textContent = output;
+  describeCourse();
+}
+
+// acmodule writes the cell only when it ends normally or by its quit path;
+// other ends leave the stored cell as it was.
+function finished(program, result) {
+  running = null;
+  let cell = null;
+  if (program === 'acmodule' && result.status === 0 && result.files[CELL_FILE]) {
+    cell = cellValue(result.files[CELL_FILE]);
+    progress.save(cell);
+  }
+  status.lastEnd = { program, status: result.status, output: result.output, cell };
+  if (leaving) progress.finish();
+  else showChooser(result.output);
+}
+
+async function run(program) {
+  if (running) return;
+  const adapter = chosenAdapter();
+  remember(ADAPTER_KEY, adapter);
+  element('chooser').hidden = true;
+  element('screen').hidden = false;
+  status.waits = 0;
+  const args = [`--adapter=${adapter}`];
+  const files = {};
+  if (program === 'acmodule') {
+    files[CELL_FILE] = cellMemory(startPage(progress.cell()));
+    args.push(launchArgument(LAUNCH_TAG));
+  }
+  let ended = false;
+  const handle = await startProgram({
+    name: program,
+    args,
+    canvas: element('monitor'),
+    live: element('screen-text'),
+    files,
+    readBack: program === 'acmodule' ? [CELL_FILE] : [],
+    onWait: () => {
+      status.waits += 1;
+      if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+    },
+    onEnd: (result) => {
+      ended = true;
+      finished(program, result);
+    },
+  });
+  if (!ended) running = handle;
+  element('monitor').focus();
+}
+
+function makeKeyBar() {
+  const bar = element('key-bar');
+  for (const name of KEY_BAR) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = name;
+    const key = keyByName(name);
+    button.addEventListener('click', () => {
+      if (running) running.pushKey(key);
+    });
+    bar.appendChild(button);
+  }
+}
+
+// Capture phase, so that the browser's own uses of F1, F3, F5, F10 and the
+// rest never see a key the program takes.
+window.addEventListener('keydown', (event) => {
+  if (!running) return;
+  const key = pcKeyOf(event);
+  if (!key) return;
+  event.preventDefault();
+  event.stopPropagation();
+  running.pushKey(key);
+}, { capture: true });
+
+// Leaving the page ends a running program as its quit key would, so that the
+// module's resume page is kept; the LMS session finishes after that.
+window.addEventListener('pagehide', () => {
+  leaving = true;
+  if (running) running.leave();
+  else progress.finish();
+});
+
+makeKeyBar();
+chooseAdapter(remembered(ADAPTER_KEY));
+element('start-course').addEventListener('click', () => run('acmodule'));
+element('start-tonweave').addEventListener('click', () => run('tonweave'));
+showChooser('');
+
+const query = new URLSearchParams(window.location.search);
+if (query.has('adapter')) chooseAdapter(query.get('adapter'));
+if (query.has('start') && PROGRAMS.includes(query.get('program'))) run(query.get('program'));

@@ -1,0 +1,157 @@
+// The module in the browser as a student meets it: the walk with F10 and F9,
+// a quiz, ESC and the resume from local storage, completion and review,
+// leaving the page, the key bar, and the keys the page takes from the browser.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  SITE, launchBrowser, openPage, press, pressAll, screenText, serve, shownPage, waitForEnd, waitForProgram,
+} from './support.js';
+
+const CELL_KEY = 'acmodule.progress-cell';
+let browser;
+let server;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serve({ '/': SITE });
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const startPage = () => server.url('/index.html');
+const courseUrl = (adapter = 'vga') => server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
+const storedCell = (page) => page.evaluate((key) => localStorage.getItem(key), CELL_KEY);
+
+async function startCourse(cell = null) {
+  const opened = await openPage(browser, courseUrl(), cell === null ? {} : { [CELL_KEY]: String(cell) });
+  await waitForProgram(opened.page);
+  return opened;
+}
+
+test('a new student walks with F10, backs up with F9, halts with ESC and resumes there', async () => {
+  const { page, context, errors } = await startCourse();
+  assert.equal(await shownPage(page), 10);
+  // F10 after backing up pushes the page after the one shown: the newest
+  // history entry is then 30, which ESC keeps.
+  const walk = [['F10', 20], ['F10', 30], ['F10', 40], ['F9', 30], ['F9', 20], ['F10', 30]];
+  for (const [key, expected] of walk) {
+    await press(page, key);
+    assert.equal(await shownPage(page), expected, `after ${key}`);
+  }
+  await press(page, 'Escape');
+  const end = await waitForEnd(page);
+  assert.deepEqual([end.status, end.cell], [0, 30]);
+  assert.equal(await storedCell(page), '30');
+
+  await page.goto(startPage());
+  assert.equal(await page.textContent('#course-status'), 'You left the module at page 30.');
+  await page.click('#start-course');
+  await waitForProgram(page);
+  assert.equal(await shownPage(page), 30);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a quiz branches on the selected answers and mirrors the selection', async () => {
+  const answers = [
+    { keys: ['F3', 'F10'], next: 330, why: 'the right answer alone' },
+    { keys: ['F3', 'F1', 'F1', 'F10'], next: 330, why: 'F1 selected and deselected again' },
+    { keys: ['F1', 'F3', 'F10'], next: 10000, why: 'a wrong answer beside the right one' },
+    { keys: ['F10'], next: 10000, why: 'nothing selected' },
+  ];
+  for (const answer of answers) {
+    const { page, context } = await startCourse(310);
+    await press(page, 'F10');
+    const question = await screenText(page);
+    assert.ok(question.some((line) => line.startsWith('Select your answer(s), then press F10...')), answer.why);
+    assert.ok(question.some((line) => line.startsWith('F5 ')), 'five choices, each with its key label');
+    await pressAll(page, answer.keys.slice(0, -1));
+    await press(page, 'F10');
+    assert.equal(await shownPage(page), answer.next, answer.why);
+    await context.close();
+  }
+});
+
+test('the live region reads the page text and which answers are selected', async () => {
+  const { page, context } = await startCourse();
+  const lesson = await screenText(page);
+  assert.equal(lesson[0], 'Welcome to the third module of the Ohmicor course');
+  assert.equal(lesson[5], 'first look at spectral analysis.');
+  assert.equal(lesson.at(-1), '>> F10 Continues...ESC Halts... OKU Page # 10');
+  await context.close();
+
+  const quiz = await startCourse(310);
+  await press(quiz.page, 'F10');
+  const selected = async () => (await screenText(quiz.page)).filter((line) => line.includes('(selected)'))
+    .map((line) => line.slice(0, 2));
+  assert.deepEqual(await selected(), []);
+  await press(quiz.page, 'F2');
+  await press(quiz.page, 'F4');
+  assert.deepEqual(await selected(), ['F2', 'F4']);
+  await press(quiz.page, 'F2');
+  assert.deepEqual(await selected(), ['F4']);
+  await quiz.context.close();
+});
+
+test('after page 760 the module is completed and the start page offers a review from page 10', async () => {
+  const { page, context } = await startCourse(760);
+  await press(page, 'F10');
+  const end = await waitForEnd(page);
+  assert.deepEqual([end.status, end.cell], [0, 0]);
+  assert.equal(await storedCell(page), '0');
+  assert.equal(await page.textContent('#course-status'), 'You have completed the module.');
+  assert.equal(await page.textContent('#start-course'), 'Review from page 10');
+  await page.click('#start-course');
+  await waitForProgram(page);
+  assert.equal(await shownPage(page), 10);
+  await context.close();
+});
+
+test('leaving the page ends the module as ESC would, keeping the resume page', async () => {
+  const { page, context } = await startCourse(200);
+  await pressAll(page, ['F10', 'F10']);
+  assert.equal(await shownPage(page), 220);
+  await page.goto('about:blank');
+  const later = await context.newPage();
+  await later.goto(startPage());
+  assert.equal(await storedCell(later), '220');
+  await context.close();
+});
+
+test('the key bar works the program with the mouse', async () => {
+  const { page, context } = await startCourse(100);
+  const click = async (name, expected) => {
+    await page.getByRole('button', { name, exact: true }).click();
+    await page.waitForFunction((n) => document.querySelector('#screen-text').textContent.includes(`# ${n}`), expected);
+  };
+  await click('F10', 110);
+  await click('F10', 120);
+  await click('F9', 110);
+  await page.getByRole('button', { name: 'ESC', exact: true }).click();
+  assert.equal((await waitForEnd(page)).cell, 120);
+  await context.close();
+});
+
+test('the program takes its keys from the browser, and leaves Tab and shortcuts alone', async () => {
+  const { page, context } = await startCourse(100);
+  const cases = [
+    { key: 'F1', taken: true }, { key: 'F3', taken: true }, { key: 'F5', taken: true },
+    { key: 'F6', taken: true }, { key: 'F7', taken: true }, { key: 'F10', taken: true },
+    { key: 'F12', taken: true }, { key: 'Enter', taken: true }, { key: 'Backspace', taken: true },
+    { key: 'ArrowUp', taken: true }, { key: 'a', taken: true }, { key: ' ', taken: true },
+    { key: 'Tab', taken: false }, { key: 'F5', ctrlKey: true, taken: false }, { key: 'r', ctrlKey: true, taken: false },
+    { key: 'Shift', taken: false },
+  ];
+  for (const { key, taken, ctrlKey = false } of cases) {
+    const prevented = await page.evaluate(({ key, ctrlKey }) => {
+      const event = new KeyboardEvent('keydown', { key, ctrlKey, cancelable: true, bubbles: true });
+      return !document.body.dispatchEvent(event);
+    }, { key, ctrlKey });
+    assert.equal(prevented, taken, `${ctrlKey ? 'Ctrl+' : ''}${key}`);
+  }
+  await context.close();
+});

@@ -1,0 +1,125 @@
+// The SCORM 1.2 package in an LMS: scorm-again is the LMS side, the package
+// is unpacked from the build's zip and launched in a frame as an LMS does.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import {
+  NODE_MODULES, PACKAGE, launchBrowser, openPage, press, pressAll, serve, shownPage, waitForEnd, waitForProgram,
+} from './support.js';
+
+let browser;
+let server;
+let unpacked;
+
+before(async () => {
+  unpacked = fs.mkdtempSync(path.join(os.tmpdir(), 'web-scorm-'));
+  execFileSync('unzip', ['-q', PACKAGE, '-d', unpacked]);
+  browser = await launchBrowser();
+  server = await serve({
+    '/package/': unpacked,
+    '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
+    '/lms/': path.dirname(fileURLToPath(import.meta.url)),
+  });
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+  fs.rmSync(unpacked, { recursive: true, force: true });
+});
+
+// One LMS session; `earlier` is the learner's cmi data from the LMS's store.
+async function launch(earlier = null) {
+  const query = earlier ? `?cmi=${encodeURIComponent(JSON.stringify(earlier))}` : '';
+  const { page, context, errors } = await openPage(browser, server.url(`/lms/lms.html${query}`));
+  const frame = page.frame({ url: /\/package\/index\.html/ });
+  await frame.waitForFunction(() => window.webCourse !== undefined);
+  return { page, context, errors, frame };
+}
+
+const lms = (page, element) => page.evaluate((name) => name.split('.').reduce((at, key) => at[key], window.API), element);
+const logged = (page) => page.evaluate(() => window.lmsLog);
+const lastSet = (log, element) => log.filter((entry) => entry[0] === element).map((entry) => entry[1]).at(-1);
+
+async function startModule(session) {
+  await session.frame.click('#start-course');
+  await waitForProgram(session.frame);
+}
+
+test('the manifest names the site as one SCO and lists every file of the package', () => {
+  const manifest = fs.readFileSync(path.join(unpacked, 'imsmanifest.xml'), 'utf8');
+  assert.match(manifest, /<schemaversion>1\.2<\/schemaversion>/);
+  assert.match(manifest, /<resource [^>]*adlcp:scormtype="sco" href="index\.html"/);
+  const listed = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1]).sort();
+  const files = execFileSync('find', ['.', '-type', 'f', '!', '-name', 'imsmanifest.xml'], { cwd: unpacked })
+    .toString().trim().split('\n').map((file) => file.replace(/^\.\//, '')).sort();
+  assert.deepEqual(listed, files);
+  for (const needed of ['index.html', 'acmodule.js', 'acmodule.wasm', 'tonweave.js', 'tonweave.wasm'])
+    assert.ok(files.includes(needed), needed);
+});
+
+test('a halted module reports its resume page and resumes there in the next session', async () => {
+  const first = await launch();
+  assert.equal(await first.frame.textContent('#course-status'), 'You have not started the module yet.');
+  await startModule(first);
+  assert.equal(await lms(first.page, 'cmi.core.lesson_status'), 'incomplete');
+  await pressAll(first.page, ['F10', 'F10'], first.frame);
+  await press(first.page, 'Escape', first.frame);
+  await waitForEnd(first.frame);
+  const log = await logged(first.page);
+  assert.equal(await lms(first.page, 'cmi.core.lesson_location'), '30');
+  assert.equal(await lms(first.page, 'cmi.core.lesson_status'), 'incomplete');
+  assert.equal(lastSet(log, 'cmi.core.exit'), 'suspend');
+  assert.match(lastSet(log, 'cmi.core.session_time'), /^\d{4}:\d{2}:\d{2}\.\d{2}$/);
+  assert.ok(log.some((entry) => entry[0] === 'LMSCommit'), 'committed');
+  assert.equal(await first.frame.evaluate(() => localStorage.getItem('acmodule.progress-cell')), null,
+    'nothing kept beside the LMS');
+  assert.deepEqual(first.errors, []);
+  await first.context.close();
+
+  const second = await launch({ core: { lesson_location: '30', lesson_status: 'incomplete', entry: 'resume' } });
+  assert.equal(await second.frame.textContent('#course-status'), 'You left the module at page 30.');
+  await startModule(second);
+  assert.equal(await shownPage(second.frame), 30);
+  await second.context.close();
+});
+
+test('completing page 760 reports completed, and the next session offers a review', async () => {
+  const first = await launch({ core: { lesson_location: '760', lesson_status: 'incomplete', entry: 'resume' } });
+  await startModule(first);
+  assert.equal(await shownPage(first.frame), 760);
+  await press(first.page, 'F10', first.frame);
+  await waitForEnd(first.frame);
+  assert.equal(await lms(first.page, 'cmi.core.lesson_status'), 'completed');
+  assert.equal(await lms(first.page, 'cmi.core.lesson_location'), '0');
+  assert.equal(lastSet(await logged(first.page), 'cmi.core.exit'), '');
+  await first.context.close();
+
+  const second = await launch({ core: { lesson_location: '0', lesson_status: 'completed' } });
+  assert.equal(await second.frame.textContent('#course-status'), 'You have completed the module.');
+  assert.equal(await second.frame.textContent('#start-course'), 'Review from page 10');
+  await startModule(second);
+  assert.equal(await shownPage(second.frame), 10);
+  await pressAll(second.page, ['F10', 'Escape'], second.frame);
+  await waitForEnd(second.frame);
+  assert.equal(await lms(second.page, 'cmi.core.lesson_location'), '20');
+  assert.equal(await lms(second.page, 'cmi.core.lesson_status'), 'completed', 'a review keeps the status');
+  await second.context.close();
+});
+
+test('closing the course mid-page reports the resume page and finishes the session', async () => {
+  const session = await launch({ core: { lesson_location: '500', lesson_status: 'incomplete', entry: 'resume' } });
+  await startModule(session);
+  await pressAll(session.page, ['F10'], session.frame);
+  await session.page.evaluate(() => { document.getElementById('course').src = 'about:blank'; });
+  await session.page.waitForFunction(() => window.lmsLog.some((entry) => entry[0] === 'LMSFinish'));
+  const log = await logged(session.page);
+  assert.equal(lastSet(log, 'cmi.core.lesson_location'), '510');
+  assert.equal(lastSet(log, 'cmi.core.exit'), 'suspend');
+  await session.context.close();
+});

@@ -1,0 +1,218 @@
+// What the browser tests share: a static server for the site, headless
+// Chromium through playwright-core, the page's program as the tests drive
+// it, and the native programs' snapshots to compare it with.
+//
+// The environment names the builds (web/test sets it): ACM_WEB_SITE the
+// built site, ACM_WEB_PACKAGE its SCORM package, ACM_NATIVE_BIN the native
+// programs, ACM_WEB_NODE_MODULES the installed node packages.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import zlib from 'node:zlib';
+
+import { cellMemory, launchArgument } from '../site/course.js';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set (run the tests through web/test)`);
+  return value;
+}
+
+export const SITE = required('ACM_WEB_SITE');
+export const PACKAGE = required('ACM_WEB_PACKAGE');
+export const NATIVE_BIN = required('ACM_NATIVE_BIN');
+export const NODE_MODULES = required('ACM_WEB_NODE_MODULES');
+const require = createRequire(path.join(NODE_MODULES, '..', 'tests.cjs'));
+const { chromium } = require('playwright-core');
+
+export const { LAUNCH_TAG } = await import(pathToFileURL(path.join(SITE, 'build_info.js')).href);
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.xml': 'application/xml',
+};
+
+// Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port.
+export async function serve(folders) {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    const prefix = Object.keys(folders).find((p) => url.pathname.startsWith(p));
+    const file = prefix && path.join(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
+    if (!file || !file.startsWith(folders[prefix]) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: (route) => `http://127.0.0.1:${server.address().port}${route}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// The chromium on PATH.
+function chromiumPath() {
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder, 'chromium');
+    if (folder && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH');
+}
+
+export function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath() });
+}
+
+// A page of a fresh browser context at `url`, with `storage` in the site's
+// local storage first; errors thrown in the page are collected.
+export async function openPage(browser, url, storage = {}) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  if (Object.keys(storage).length) {
+    await page.goto(new URL('index.html', url).href);
+    await page.evaluate((items) => {
+      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+    }, storage);
+  }
+  await page.goto(url);
+  return { page, context, errors };
+}
+
+// The functions below take the page, or the frame the site runs in.
+
+export async function waits(target) {
+  return target.evaluate(() => window.webCourse.waits);
+}
+
+export async function waitForProgram(target, count = 1) {
+  await target.waitForFunction((n) => window.webCourse.running() && window.webCourse.waits >= n, count);
+}
+
+export async function waitForEnd(target) {
+  await target.waitForFunction(() => !window.webCourse.running() && window.webCourse.lastEnd !== null);
+  return target.evaluate(() => window.webCourse.lastEnd);
+}
+
+// Presses one key and waits until the program waits for the next one (or ends).
+export async function press(page, key, frame = page) {
+  const before = await waits(frame);
+  await page.keyboard.press(key);
+  await frame.waitForFunction(
+    (n) => !window.webCourse.running() || window.webCourse.waits > n, before);
+}
+
+export async function pressAll(page, keys, frame = page) {
+  for (const key of keys) await press(page, key, frame);
+}
+
+// Typed text, a key at a time, each awaited as press() does.
+export async function type(page, text, frame = page) {
+  for (const character of text) await press(page, character === '\n' ? 'Enter' : character, frame);
+}
+
+export async function screenText(frame) {
+  return frame.evaluate(() =>
+    Array.from(document.querySelectorAll('#screen-text p'), (p) => p.textContent));
+}
+
+// The page number on acmodule's status line, or null.
+export async function shownPage(frame) {
+  const lines = await screenText(frame);
+  for (const line of lines) {
+    const match = /OKU Page #\s*(\d+)/.exec(line);
+    if (match) return Number(match[1]);
+  }
+  return null;
+}
+
+// The palette indices on the page's screen now.
+export async function webFrame(frame) {
+  const shot = await frame.evaluate(() => {
+    const f = window.webCourse.frame();
+    let binary = '';
+    for (let i = 0; i < f.indices.length; i += 8192) binary += String.fromCharCode(...f.indices.subarray(i, i + 8192));
+    return { width: f.width, height: f.height, data: btoa(binary) };
+  });
+  return { width: shot.width, height: shot.height, indices: Buffer.from(shot.data, 'base64') };
+}
+
+// An 8-bit indexed PNG as the snapshots are written.
+export function decodePng(bytes) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 3) throw new Error('not an 8-bit indexed PNG');
+    }
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const indices = Buffer.alloc(width * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (width + 1)];
+    for (let x = 0; x < width; ++x) {
+      const value = raw[y * (width + 1) + 1 + x];
+      const left = x > 0 ? indices[y * width + x - 1] : 0;
+      const up = y > 0 ? indices[(y - 1) * width + x] : 0;
+      const corner = x > 0 && y > 0 ? indices[(y - 1) * width + x - 1] : 0;
+      const paeth = () => {
+        const p = left + up - corner;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+        return a <= b && a <= c ? left : b <= c ? up : corner;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, filter === 4 ? paeth() : 0][filter];
+      indices[y * width + x] = (value + predicted) & 255;
+    }
+  }
+  return { width, height, indices };
+}
+
+// Runs a native program headless with a key script and returns its
+// snapshots in order; acmodule starts on `startPage`.
+export function nativeSnapshots(program, { adapter, keys, startPage = null }) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `web-native-${program}-`));
+  const args = ['--headless', `--adapter=${adapter}`, `--snapshot=${folder}`, `--keys=${keys}`];
+  if (program === 'acmodule') {
+    fs.writeFileSync(path.join(folder, 'PROGRESS.CEL'), cellMemory(startPage));
+    args.push(launchArgument(LAUNCH_TAG));
+  }
+  execFileSync(path.join(NATIVE_BIN, program), args, { cwd: folder, stdio: 'ignore' });
+  const shots = fs.readdirSync(folder).filter((name) => name.endsWith('.png')).sort()
+    .map((name) => decodePng(fs.readFileSync(path.join(folder, name))));
+  fs.rmSync(folder, { recursive: true, force: true });
+  return shots;
+}
+
+// Where two frames first differ, or null when they are the same.
+export function firstDifference(web, native) {
+  if (web.width !== native.width || web.height !== native.height)
+    return `size ${web.width} x ${web.height}, natively ${native.width} x ${native.height}`;
+  for (let i = 0; i < web.indices.length; ++i) {
+    if (web.indices[i] !== native.indices[i]) {
+      const x = i % web.width;
+      const y = Math.floor(i / web.width);
+      return `pixel ${x}, ${y} is ${web.indices[i]}, natively ${native.indices[i]}`;
+    }
+  }
+  return null;
+}
