@@ -43,7 +43,7 @@ void trace_key(int16_t code) {
     if (!tracing()) return;
     Key key = extended_pending ? Key{0, code} : Key{code, 0};
     std::string name = key_name(key);
-    if (name.empty() || (!extended_pending && code == ' ')) name = std::string("'") + static_cast<char>(code) + "'";
+    if (name.empty()) name = std::string("'") + static_cast<char>(code) + "'";
     trace("key " + name);
 }
 

@@ -70,6 +70,9 @@ TEST_F(Keyboard, KeyNamesForTraces) {
     EXPECT_EQ(pc::key_name({13, 0}), "ENTER");
     EXPECT_EQ(pc::key_name({8, 0}), "BKSP");
     EXPECT_EQ(pc::key_name({'q', 0}), "");
+    EXPECT_EQ(pc::key_name({' ', 0}), "") << "printable, though scripts may name it SPACE";
+    EXPECT_EQ(pc::key_name({'<', 0}), "") << "printable, though scripts name it LT";
+    EXPECT_EQ(pc::key_name({9, 0}), "TAB");
     EXPECT_EQ(pc::key_name({0, 99}), "EXT99");
 }
 

@@ -1,8 +1,9 @@
 // presenter - what shows the screen and takes the live keyboard and sound.
 //
 // A presenter is one of: the window (SDL, window_presenter_sdl.cpp), the
-// headless one (no output, no input) and later the browser's.  The core
-// never includes a presenter's library; it talks to this interface only.
+// headless one (no output, no input) and the browser's
+// (web_presenter_web.cpp).  The core never includes a presenter's library;
+// it talks to this interface only.
 #pragma once
 
 #include <cstdint>

@@ -215,6 +215,17 @@ TEST_F(Raster, DrawingClipsToTheScreen) {
     pc::ellipse(600, 440, 700, 520);
     EXPECT_EQ(pc::get_pixel(639, 479), 3);
     EXPECT_EQ(count(3, 630, 470, 639, 479), 100);
+
+    // Wholly off one side: nothing at all, solid or patterned.
+    pc::clear_screen();
+    for (const uint8_t* mask : {solid, checker}) {
+        pc::set_fill_mask(mask);
+        pc::rectangle(true, -100, 10, -10, 40);
+        pc::rectangle(true, 650, 10, 900, 40);
+        pc::rectangle(true, 10, -60, 40, -5);
+        pc::rectangle(true, 10, 500, 40, 600);
+    }
+    EXPECT_EQ(count(3, 0, 0, 639, 479), 0);
 }
 
 TEST_F(Raster, CellTextIsOpaqueAndErasesWhatWasThere) {

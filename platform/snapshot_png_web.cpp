@@ -5,6 +5,7 @@
 // which does not matter in the in-memory file system.  Reading PNG files is
 // left to the native build, whose tests are the only readers.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace {
 
 constexpr size_t STORED_BLOCK_MAX = 65535;
 
-uint32_t crc32(const uint8_t* bytes, size_t count, uint32_t crc = 0) {
-    crc = ~crc;
+uint32_t crc32(const uint8_t* bytes, size_t count) {
+    uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < count; ++i) {
         crc ^= bytes[i];
         for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
@@ -59,7 +60,8 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
         out.push_back(static_cast<uint8_t>(length >> 8));
         out.push_back(static_cast<uint8_t>(~length));
         out.push_back(static_cast<uint8_t>(~length >> 8));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(done), raw.begin() + static_cast<std::ptrdiff_t>(done + length));
+        const auto from = raw.begin() + static_cast<std::ptrdiff_t>(done);
+        out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(length));
         done += length;
     } while (done < raw.size());
     put_u32(out, adler32(raw));
@@ -81,9 +83,11 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
     put_chunk(png, "IHDR", header);
 
     std::vector<uint8_t> entries;
-    for (int i = 0; i < colours; ++i)
-        entries.insert(entries.end(), {static_cast<uint8_t>(palette[i] >> 16), static_cast<uint8_t>(palette[i] >> 8),
-                                       static_cast<uint8_t>(palette[i])});
+    for (int i = 0; i < colours; ++i) {
+        const uint32_t rgb = palette[i];
+        entries.insert(entries.end(),
+                       {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)});
+    }
     put_chunk(png, "PLTE", entries);
 
     // Every row starts with filter type 0: the indices as they are.

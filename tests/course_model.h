@@ -223,11 +223,12 @@ struct Module {
 };
 
 // A student who presses keys at random, but with a purpose: mostly on,
-// sometimes back, keys that do nothing in between and now and then several
-// keys typed ahead at once.  A curious one: it notes every page it sees in
+// sometimes back (rarely ten times or more in a row), keys that do nothing
+// in between and now and then several keys typed ahead at once.  A curious one: it notes every page it sees in
 // `seen`, and at a quiz it picks the answer that leads, within a few pages,
-// to a page not seen yet, answering at random when both roads are known.  Fixed seeds give fixed sequences on every standard library:
-// only the engine's raw output is used, never a distribution.
+// to a page not seen yet, answering at random when both roads are known.
+// Fixed seeds give fixed sequences on every standard library: only the
+// engine's raw output is used, never a distribution.
 class Student {
 public:
     Student(uint32_t seed, int key_budget, std::set<int16_t>& pages_seen)
@@ -272,6 +273,7 @@ private:
     std::set<int16_t>& seen;
     bool finished = false;
     int planned_for = -1;
+    int backing_up = 0;   // F9 presses still to come, one a lesson page
     std::deque<int> plan;
     std::string written;
 
@@ -304,6 +306,12 @@ private:
     std::deque<int> plan_for(const Page& page) {
         std::deque<int> keys_for_page;
         if (page.kind == Kind::lesson) {
+            // Now and then all the way back and past the oldest page.
+            if (backing_up == 0 && below(200) == 0) backing_up = 10;
+            if (backing_up > 0) {
+                --backing_up;
+                return {F9};
+            }
             for (uint32_t n = below(4) == 0 ? 1 + below(2) : 0; n > 0; --n)
                 keys_for_page.push_back(lesson_ignored_key());
             keys_for_page.push_back(below(100) < 85 ? F10 : F9);

@@ -141,6 +141,9 @@ TEST(TonweaveEntry, ValuesAreCheckedAndWrittenBack) {
     const Case cases[] = {
         {"zero deletes without asking more", "1\n440\n10\n45\n1\n0\n", 0,
          {"cells 17 26 \"      0.00\""}, "       1"},
+        {"minus zero is written back without a sign", "1\n-0\n2\n440\n-0\n0\n", 0,
+         {"cells 17 26 \"      0.00\"", "cells 18 25 \"      0.00\"", "cells 6 37 \"      0.00\""},
+         "       1"},
         {"0.5 is asked through but not shown", "1\n0.5\n5\n45\n", 0,
          {"cells 18 5 \"Enter Amplitude #\"", "cells 19 5 \"Enter Phase #\""}, "       1"},
         {"0.999 is not shown", "1\n0.999\n5\n45\n", 0, {"cells 17 26 \"      1.00\""}, "       1"},

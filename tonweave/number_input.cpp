@@ -47,7 +47,8 @@ bool convert_real(const std::string& text, double& value) {
     if (at != text.size()) return false;
     double converted = std::strtod(text.c_str() + start, nullptr);
     if (!std::isfinite(converted)) return false;
-    value = converted;
+    // "-0" is zero: written back it must not show a sign.
+    value = converted == 0 ? 0 : converted;
     return true;
 }
 

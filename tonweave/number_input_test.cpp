@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(NumberInput, RealsAreDecimalNumbersOnly) {
@@ -23,6 +25,9 @@ TEST(NumberInput, RealsAreDecimalNumbersOnly) {
         {"2.5E-1", true, 0.25},
         {"1e+2", true, 100},
         {"1e-400", true, 0},   // too small to hold: it is zero
+        {"-0", true, 0},
+        {"-0.000", true, 0},
+        {"-1e-400", true, 0},
         {"", false, 0},
         {"   ", false, 0},
         {"440 ", false, 0},
@@ -51,6 +56,7 @@ TEST(NumberInput, RealsAreDecimalNumbersOnly) {
         double value = -7;
         EXPECT_EQ(convert_real(c.text, value), c.converted) << '"' << c.text << '"';
         EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
     }
 }
 

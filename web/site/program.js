@@ -170,14 +170,13 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
   // The end comes as main's result or as the ExitStatus of an exit(); after a
   // wait for a key both arrive through the promise, within the same task as
   // the key or the leave() that ended the program.
-  const settle = (result) => end(result);
   const failed = (error) => {
     if (!(error && error.name === 'ExitStatus')) output.push(String(error));
     end(error && error.name === 'ExitStatus' ? error.status : -1);
   };
   try {
     Promise.resolve(module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true }))
-      .then(settle, failed);
+      .then(end, failed);
   } catch (error) {
     failed(error);
   }

@@ -70,7 +70,8 @@ function fakeLms(data = {}, initialized = 'true') {
 test('the LMS learns the resume page, the status, the exit and the session time', () => {
   const cases = [
     { why: 'first session, halted', status: 'not attempted', save: 140,
-      model: { 'cmi.core.lesson_location': '140', 'cmi.core.lesson_status': 'incomplete', 'cmi.core.exit': 'suspend' } },
+      model: { 'cmi.core.lesson_location': '140', 'cmi.core.lesson_status': 'incomplete',
+               'cmi.core.exit': 'suspend' } },
     { why: 'completed', status: 'incomplete', save: 0,
       model: { 'cmi.core.lesson_location': '0', 'cmi.core.lesson_status': 'completed', 'cmi.core.exit': '' } },
     { why: 'a review after completion keeps the status', status: 'completed', save: 200,
@@ -82,7 +83,8 @@ test('the LMS learns the resume page, the status, the exit and the session time'
     const progress = new ScormProgress(lms, () => now);
     now += 61500;
     progress.save(save);
-    for (const [element, value] of Object.entries(model)) assert.equal(lms.model.get(element), value, `${why}: ${element}`);
+    for (const [element, value] of Object.entries(model))
+      assert.equal(lms.model.get(element), value, `${why}: ${element}`);
     assert.equal(lms.model.get('cmi.core.session_time'), '0000:01:01.50', why);
     assert.deepEqual(lms.calls.at(-1), ['LMSCommit'], why);
   }

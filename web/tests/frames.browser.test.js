@@ -54,8 +54,8 @@ test('the canvas shows each palette index in its colour, as a 4:3 picture', asyn
   const cases = [['vga', PALETTE, 640, 480], ['ega', PALETTE, 640, 350], ['cga', TWO_COLOURS, 640, 200],
                  ['hercules', TWO_COLOURS, 720, 348]];
   for (const [adapter, colours, width, height] of cases) {
-    const { page, context } = await openPage(browser, server.url(`/index.html?program=acmodule&adapter=${adapter}&start`),
-      { 'acmodule.progress-cell': '140' });
+    const url = server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
+    const { page, context } = await openPage(browser, url, { 'acmodule.progress-cell': '140' });
     await waitForProgram(page);
     const frame = await webFrame(page);
     const shown = await page.evaluate(() => {

@@ -19,7 +19,8 @@ for (const program of ['acmodule', 'tonweave']) {
   total += size;
   parts.push(`${program} ${kib(size)}`);
 }
-const pages = fs.readdirSync(SITE).filter((file) => /\.(html|css|js)$/.test(file) && !/^(acmodule|tonweave)\.js$/.test(file));
+const pages = fs.readdirSync(SITE)
+  .filter((file) => /\.(html|css|js)$/.test(file) && !/^(acmodule|tonweave)\.js$/.test(file));
 const pageSize = pages.reduce((sum, file) => sum + gzipped(file), 0);
 console.log(`site size: ${kib(total)} of wasm and js after gzip (${parts.join(', ')}), ` +
   `and ${kib(pageSize)} of pages and scripts`);

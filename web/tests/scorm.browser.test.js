@@ -42,7 +42,8 @@ async function launch(earlier = null) {
   return { page, context, errors, frame };
 }
 
-const lms = (page, element) => page.evaluate((name) => name.split('.').reduce((at, key) => at[key], window.API), element);
+const lms = (page, element) =>
+  page.evaluate((name) => name.split('.').reduce((at, key) => at[key], window.API), element);
 const logged = (page) => page.evaluate(() => window.lmsLog);
 const lastSet = (log, element) => log.filter((entry) => entry[0] === element).map((entry) => entry[1]).at(-1);
 
