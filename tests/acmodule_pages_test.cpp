@@ -74,7 +74,7 @@ TEST(LessonPages, BackingUpToTheFirstPageShowsItAsBefore) {
     EXPECT_EQ(course.cell, 30);   // entry 0 of the history, not the page on the screen
 }
 
-TEST(LessonPages, NinePressesBackFromTheLastPageDoNotEndTheModule) {
+TEST(LessonPages, BackingUpFromTheLastPageDoesNotEndTheModule) {
     const course::CourseRun course = run_course(750, "<F10><F9><F10><F10><ESC>");
     // 750, 760, back to 750 (entry 1), on to 760, and F10 there completes.
     EXPECT_EQ(traced_pages(course.run), (std::vector<int>{750, 760, 750, 760}));

@@ -117,4 +117,24 @@ TEST(Quizzes, AnswerPromptLeavesThePageNumberBeforeIt) {
     for (const std::string& line : events) EXPECT_EQ(line.rfind("cells 1 65 ", 0), std::string::npos) << line;
 }
 
+// The answer prompt is longer than the lesson prompt: the page after a quiz
+// shows none of its tail, since every page blanks the status line first.
+TEST(Quizzes, ThePageAfterAQuizShowsNoneOfTheAnswerPrompt) {
+    const course::CourseRun course = run_course(310, "<F10>" + answer_keys(4) + "<ESC>", {}, true);
+    ASSERT_EQ(traced_pages(course.run), (std::vector<int>{310, 320, 330}));
+    const std::string blank = "cells 1 1 \"" + std::string(59, ' ') + "\"";
+    for (int page : {320, 330}) {
+        const std::vector<std::string> events = course::page_events(course.run, page);
+        ASSERT_FALSE(events.empty()) << page;
+        EXPECT_EQ(events.front(), blank) << page;
+    }
+    // Columns 32 to 59 of the top cell row (8 x 16 cells on VGA).
+    const course::Shot shot = course::page_shot(course, 330);
+    ASSERT_FALSE(shot.pixels.empty());
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 31 * 8; x < 59 * 8; ++x) lit += shot.at(x, y) != 0;
+    EXPECT_EQ(lit, 0);
+}
+
 }  // namespace
