@@ -304,15 +304,28 @@ void ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     }
 }
 
+// The visited set of flood fills: a pixel belongs to the current fill when
+// its stamp equals the fill's number, so a small fill does not pay for
+// clearing a screen-sized set.
+namespace {
+std::vector<uint16_t> fill_stamps;
+uint16_t fill_number = 0;
+}  // namespace
+
 void flood_fill(int16_t x, int16_t y, int16_t border) {
     ensure_initialised();
     uint8_t edge = clamp_colour(border);
     if (!on_screen(x, y) || *pixel_at(x, y) == edge) return;
     const int width = surface.config.width, height = surface.config.height;
-    std::vector<uint8_t> visited(static_cast<size_t>(width) * height, 0);
+    const size_t size = static_cast<size_t>(width) * height;
+    if (fill_stamps.size() != size || ++fill_number == 0) {
+        fill_stamps.assign(size, 0);
+        fill_number = 1;
+    }
+    const uint16_t stamp = fill_number;
     auto open = [&](int px, int py) {
         size_t at = static_cast<size_t>(py) * width + px;
-        return !visited[at] && surface.pixels[at] != edge;
+        return fill_stamps[at] != stamp && surface.pixels[at] != edge;
     };
     // Scan-line fill: each popped seed is widened to its run, and the rows
     // above and below are seeded once per open stretch.
@@ -324,8 +337,8 @@ void flood_fill(int16_t x, int16_t y, int16_t border) {
         int run_left = sx, run_right = sx;
         while (run_left > 0 && open(run_left - 1, sy)) --run_left;
         while (run_right < width - 1 && open(run_right + 1, sy)) ++run_right;
-        std::memset(&visited[static_cast<size_t>(sy) * width + run_left], 1,
-                    static_cast<size_t>(run_right - run_left + 1));
+        std::fill_n(&fill_stamps[static_cast<size_t>(sy) * width + run_left], run_right - run_left + 1,
+                    stamp);
         fill_span(sy, run_left, run_right);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
