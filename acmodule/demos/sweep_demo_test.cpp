@@ -1,10 +1,12 @@
 #include "demos/sweep_demo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "demos/demo_pictures.h"
+#include "draw/primitives.h"
 #include "draw/voltmeter.h"
 #include "lessons/page_test_support.h"
 
@@ -180,6 +182,51 @@ TEST_F(SweepDemo, LeavesTheSizeClassOfItsLastLabelSelected) {
         EXPECT_EQ(pc::font_height(), class_2) << "F10 at once, page " << page;
         run(page, "<F1><F10>");
         EXPECT_EQ(pc::font_height(), class_4) << "after a step, page " << page;
+    }
+}
+
+// The readout's box is solid working-area colour from (630, 205) to
+// (779, 160) whatever mask was current, the text is white on it (black in
+// two colours), and the colour comes back.
+TEST_F(SweepDemo, ImpedanceReadoutIsASolidBoxWithItsText) {
+    struct ModeCase {
+        int16_t mode;
+        uint8_t background, box, text, colour_after;
+    };
+    const ModeCase cases[] = {{18, 14, 9, 15, 12}, {16, 14, 9, 15, 12}, {6, 0, 1, 0, 1}};
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        use_mode(c.mode);
+        const pc::VideoConfig config = pc::video_config();
+        pc::set_color(c.background);
+        pc::rectangle(true, 0, 0, static_cast<int16_t>(config.width - 1),
+                      static_cast<int16_t>(config.height - 1));
+        pc::set_fill_mask(fill_masks[1]);
+        pc::set_color(12);
+        show_impedance_readout(37.6f);
+        EXPECT_EQ(pc::get_color(), c.colour_after);
+        uint8_t mask[8] = {};
+        pc::get_fill_mask(mask);
+        EXPECT_TRUE(std::equal(mask, mask + 8, fill_masks[0]));
+        const int16_t left = to_screen_x(630), top = to_screen_y(205);
+        const int16_t right = to_screen_x(779), bottom = to_screen_y(160);
+        int text = 0;
+        for (int16_t y = top; y <= bottom; ++y)
+            for (int16_t x = left; x <= right; ++x) {
+                const uint8_t p = pc::get_pixel(x, y);
+                ASSERT_TRUE(p == c.box || p == c.text) << x << "," << y;
+                text += p == c.text;
+            }
+        EXPECT_GT(text, 0);
+        for (int16_t x = left; x <= right; ++x) {
+            EXPECT_EQ(pc::get_pixel(x, top), c.box) << x;
+            EXPECT_EQ(pc::get_pixel(x, static_cast<int16_t>(top - 1)), c.background) << x;
+            EXPECT_EQ(pc::get_pixel(x, static_cast<int16_t>(bottom + 1)), c.background) << x;
+        }
+        for (int16_t y = top; y <= bottom; ++y) {
+            EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(left - 1), y), c.background) << y;
+            EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(right + 1), y), c.background) << y;
+        }
     }
 }
 

@@ -40,6 +40,8 @@ TEST_F(Primitives, ArcRunsFromStartToEndWithinItsExtent) {
         {"bump towards the corner", {300, 110}, {300, 130}, {280, 120}, {292, 110, 300, 130}},
         {"flat, corner between the ends", {100, 100}, {200, 100}, {150, 100}, {100, 100, 200, 100}},
         {"all three points equal", {150, 150}, {150, 150}, {150, 150}, {150, 150, 150, 150}},
+        // The first point is plotted even where no point came before it.
+        {"all three at the origin", {0, 0}, {0, 0}, {0, 0}, {0, 0, 0, 0}},
     };
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +197,10 @@ TEST_F(Primitives, PanelHasShadowAndTwoColourOutline) {
          {{"panel", 200, 300, 0, 0, 1},
           {"shadow left", 95, 300, 0, 0, 0},
           {"shadow below", 200, 195, 0, 0, 0},
+          {"shadow's left edge", 90, 300, 0, 0, 0},
+          {"left of the shadow", 90, 300, -1, 0, 1},
+          {"shadow's bottom edge", 200, 190, 0, 0, 0},
+          {"below the shadow", 200, 190, 0, 1, 1},
           {"outline right", 300, 300, 1, 0, 0},
           {"outline top", 200, 400, 0, -1, 0},
           {"outline top left", 100, 400, -1, -1, 0},
@@ -205,6 +211,10 @@ TEST_F(Primitives, PanelHasShadowAndTwoColourOutline) {
           {"panel corner", 300, 200, 0, 0, 7},
           {"shadow left", 95, 300, 0, 0, 0},
           {"shadow below", 200, 195, 0, 0, 0},
+          {"shadow's left edge", 90, 300, 0, 0, 0},
+          {"left of the shadow", 90, 300, -1, 0, 9},
+          {"shadow's bottom edge", 200, 190, 0, 0, 0},
+          {"below the shadow", 200, 190, 0, 1, 9},
           {"no outline right", 300, 300, 1, 0, 9},
           {"no outline top", 200, 400, 0, -1, 9},
           {"above the shadow", 95, 395, 0, 0, 9}}},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw_test_support.h"
+#include "primitives.h"
 
 namespace {
 
@@ -134,6 +135,54 @@ TEST_F(Symbols, InductorHumpsLeaveAndRejoinTheLead) {
         EXPECT_EQ(low, std::min(from, to));
         EXPECT_EQ(high, std::max(from, to));
         EXPECT_EQ(deepest, c.deepest);
+    }
+}
+
+// Each hump is the arc from where it leaves the lead to where it rejoins it,
+// its end tangents meeting at the corner point beside the lead.
+TEST_F(Symbols, InductorHumpsAreTheArcsOfTheirCorners) {
+    struct Hump {
+        Pixel from, to, corner;   // design units
+    };
+    struct CoilCase {
+        const char* name;
+        Symbol draw;
+        int16_t x, y, size;
+        std::vector<Polyline> leads;
+        std::vector<Hump> humps;
+    };
+    const CoilCase cases[] = {
+        {"vertical, size 100", draw_inductor_v, 400, 300, 100,
+         {{{400, 300}, {400, 290}}, {{400, 210}, {400, 200}}},
+         {{{400, 290}, {400, 270}, {380, 280}}, {{400, 270}, {400, 250}, {380, 260}},
+          {{400, 250}, {400, 230}, {380, 240}}, {{400, 230}, {400, 210}, {380, 220}}}},
+        {"vertical, size 50", draw_inductor_v, 400, 300, 50,
+         {{{400, 300}, {400, 295}}, {{400, 255}, {400, 250}}},
+         {{{400, 295}, {400, 285}, {390, 290}}, {{400, 285}, {400, 275}, {390, 280}},
+          {{400, 275}, {400, 265}, {390, 270}}, {{400, 265}, {400, 255}, {390, 260}}}},
+        {"horizontal, size 100", draw_inductor_h, 100, 100, 100,
+         {{{100, 100}, {110, 100}}, {{190, 100}, {200, 100}}},
+         {{{110, 100}, {130, 100}, {120, 120}}, {{130, 100}, {150, 100}, {140, 120}},
+          {{150, 100}, {170, 100}, {160, 120}}, {{170, 100}, {190, 100}, {180, 120}}}},
+    };
+    for (const CoilCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_mode(18);
+        pc::set_color(4);
+        for (const Polyline& lead : c.leads) {
+            const Pixel from = screen(lead[0].x, lead[0].y), to = screen(lead[1].x, lead[1].y);
+            pc::move_to(from.x, from.y);
+            pc::line_to(to.x, to.y);
+        }
+        for (const Hump& h : c.humps) {
+            const Pixel p = screen(h.from.x, h.from.y), q = screen(h.to.x, h.to.y);
+            const Pixel k = screen(h.corner.x, h.corner.y);
+            raster_arc(p.x, p.y, q.x, q.y, k.x, k.y);
+        }
+        const std::vector<uint8_t> expected = pixels();
+        use_mode(18);
+        c.draw(c.x, c.y, c.size, 4);
+        EXPECT_TRUE(pixels() == expected);
     }
 }
 
