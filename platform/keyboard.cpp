@@ -28,6 +28,8 @@ constexpr NamedKey named_keys[] = {
 
 std::deque<int16_t> queue;
 std::deque<std::vector<Key>> script;
+// Live keys typed while the script still has keys wait behind it.
+std::vector<Key> live_after_script;
 bool extended_pending = false;   // the last code read was the 0 of an extended key
 QuitHandler quit_handler = nullptr;
 volatile std::sig_atomic_t signal_arrived = 0;
@@ -119,11 +121,15 @@ void set_key_script(const std::vector<std::vector<Key>>& groups) {
     script.assign(groups.begin(), groups.end());
 }
 
-void push_key(const Key& key) { enqueue(key); }
+void push_key(const Key& key) {
+    if (script.empty()) enqueue(key);
+    else live_after_script.push_back(key);
+}
 
 void clear_keyboard() {
     queue.clear();
     script.clear();
+    live_after_script.clear();
     extended_pending = false;
 }
 
@@ -138,6 +144,9 @@ int16_t read_key() {
         if (!script.empty()) {
             for (const Key& key : script.front()) enqueue(key);
             script.pop_front();
+        } else if (!live_after_script.empty()) {
+            for (const Key& key : live_after_script) enqueue(key);
+            live_after_script.clear();
         } else {
             while (queue.empty()) {
                 if (!presenter().interactive() || !presenter().wait_for_keys() || signal_arrived)

@@ -63,6 +63,22 @@ TEST_F(Keyboard, AGroupIsTypedAheadAndSeenByTheNonBlockingTest) {
     EXPECT_EQ(pc::read_key(), 'x');
 }
 
+TEST_F(Keyboard, LiveKeysTypedDuringTheScriptComeAfterIt) {
+    pc::set_key_script(parse("a{bc}"));
+    pc::push_key({'x', 0});
+    EXPECT_FALSE(pc::key_waiting()) << "the live key waits behind the script";
+    EXPECT_EQ(pc::read_key(), 'a');
+    pc::push_key({0, 68});
+    EXPECT_EQ(pc::read_key(), 'b');
+    EXPECT_EQ(pc::read_key(), 'c');
+    EXPECT_EQ(pc::read_key(), 'x');
+    EXPECT_EQ(pc::read_key(), 0);
+    EXPECT_EQ(pc::read_key(), 68);
+    pc::push_key({'y', 0});
+    EXPECT_TRUE(pc::key_waiting()) << "once the script is used up, live keys queue at once";
+    EXPECT_EQ(pc::read_key(), 'y');
+}
+
 TEST_F(Keyboard, KeyNamesForTraces) {
     EXPECT_EQ(pc::key_name({0, 68}), "F10");
     EXPECT_EQ(pc::key_name({0, 134}), "F12");
