@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/raster.h"
@@ -15,6 +16,14 @@
 struct Pixel {
     int16_t x, y;
     bool operator==(const Pixel& other) const = default;
+};
+
+// A pixel to look at: a design-unit point, then a nudge in pixels.
+struct Probe {
+    const char* where;
+    int16_t x, y;              // design units
+    int16_t nudge_x, nudge_y;  // then pixels
+    uint8_t expected;
 };
 
 class DrawSurface : public ::testing::Test {
@@ -58,6 +67,16 @@ protected:
 
     static Pixel screen(int16_t x, int16_t y) { return {to_screen_x(x), to_screen_y(y)}; }
     static uint8_t at(Pixel p) { return pc::get_pixel(p.x, p.y); }
+
+    static void expect_probes(const std::vector<Probe>& probes, int16_t mode) {
+        for (const Probe& probe : probes) {
+            SCOPED_TRACE(std::string(probe.where) + " in mode " + std::to_string(mode));
+            const Pixel p = screen(probe.x, probe.y);
+            EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(p.x + probe.nudge_x),
+                                    static_cast<int16_t>(p.y + probe.nudge_y)),
+                      probe.expected);
+        }
+    }
 
 private:
     int16_t saved_mode = display_mode;

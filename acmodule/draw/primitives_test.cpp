@@ -178,13 +178,6 @@ TEST_F(Primitives, LabelHangsFromItsTopLeftCorner) {
     EXPECT_GT(x, corner.x);
 }
 
-struct Probe {
-    const char* where;
-    int16_t x, y;       // design units
-    int16_t nudge_x, nudge_y;  // then pixels
-    uint8_t expected;
-};
-
 // A panel (100, 400)-(300, 200) in colour 7.
 TEST_F(Primitives, PanelHasShadowAndTwoColourOutline) {
     struct PanelCase {
@@ -225,13 +218,7 @@ TEST_F(Primitives, PanelHasShadowAndTwoColourOutline) {
         pc::set_color(0);
         draw_panel(100, 400, 300, 200, 7);
         EXPECT_EQ(pc::get_color(), 0);
-        for (const Probe& probe : c.probes) {
-            SCOPED_TRACE(std::string(probe.where) + " in mode " + std::to_string(c.mode));
-            const Pixel p = screen(probe.x, probe.y);
-            EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(p.x + probe.nudge_x),
-                                    static_cast<int16_t>(p.y + probe.nudge_y)),
-                      probe.expected);
-        }
+        expect_probes(c.probes, c.mode);
     }
 }
 

@@ -33,13 +33,6 @@ protected:
     }
 };
 
-struct Probe {
-    const char* where;
-    int16_t x, y;              // design units
-    int16_t nudge_x, nudge_y;  // then pixels
-    uint8_t expected;
-};
-
 TEST_F(Voltmeter, InstrumentSpansItsParts) {
     struct SpanCase {
         int16_t mode;
@@ -85,13 +78,7 @@ TEST_F(Voltmeter, InstrumentSpansItsParts) {
     };
     for (const SpanCase& c : cases) {
         show(c.mode, c.background, 0.04f);
-        for (const Probe& probe : c.probes) {
-            SCOPED_TRACE(std::string(probe.where) + " in mode " + std::to_string(c.mode));
-            const Pixel p = screen(probe.x, probe.y);
-            EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(p.x + probe.nudge_x),
-                                    static_cast<int16_t>(p.y + probe.nudge_y)),
-                      probe.expected);
-        }
+        expect_probes(c.probes, c.mode);
     }
 }
 
