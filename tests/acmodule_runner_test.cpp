@@ -224,25 +224,10 @@ TEST(AcmoduleLaunch, TheFirstPageShowsTheFrameInEveryMode) {
 // A windowed run with SDL's dummy video driver blocks on the live keyboard
 // after its script; the signal then takes the ESC path.
 pid_t start_windowed(const std::string& dir, const std::string& keys) {
-    std::vector<std::string> args = {program_path("acmodule"), "--trace=" + dir + "/trace.txt",
-                                     "--snapshot=" + dir, "--keys=" + keys, standard_argument()};
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        int in = open("/dev/null", O_RDONLY);
-        int err = open((dir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(err, 1);
-        dup2(err, 2);
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+    return spawn_program({program_path("acmodule"), "--trace=" + dir + "/trace.txt", "--snapshot=" + dir,
+                          "--keys=" + keys, standard_argument()},
+                         dir, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}},
+                         dir + "/stderr.txt", dir + "/stderr.txt");
 }
 
 // The lines of a trace file that start with `word` and a blank.

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,29 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
     std::istringstream lines(read_file(trace));
     for (std::string line; std::getline(lines, line);) result.trace.push_back(line);
     return result;
+}
+
+int spawn_program(std::vector<std::string> argv, const std::string& dir,
+                  const std::vector<EnvChange>& env, const std::string& out_path,
+                  const std::string& err_path) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    for (const EnvChange& change : env) {
+        if (change.value) setenv(change.name.c_str(), change.value, 1);
+        else unsetenv(change.name.c_str());
+    }
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = out_path == err_path ? out : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    std::vector<char*> args;
+    for (std::string& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
 }
 
 void write_cell_file(const std::string& dir, uint32_t address, int16_t value, uint32_t size) {

@@ -24,6 +24,18 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
                       const std::string& workdir, const std::string& keys = "",
                       int timeout_seconds = 120);
 
+// Starts argv[0] in `dir` without waiting for it: standard input from
+// /dev/null, output and errors into the files named (they may be the same),
+// and the environment changed as `env` says (a null value unsets a name).
+// Returns the child's pid.
+struct EnvChange {
+    std::string name;
+    const char* value;
+};
+int spawn_program(std::vector<std::string> argv, const std::string& dir,
+                  const std::vector<EnvChange>& env, const std::string& out_path,
+                  const std::string& err_path);
+
 // The course shell's memory: PROGRESS.CEL in `dir`, `size` bytes of zeros
 // with `value` as the little-endian word at `address`.
 void write_cell_file(const std::string& dir, uint32_t address, int16_t value,

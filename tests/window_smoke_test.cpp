@@ -140,38 +140,22 @@ public:
         std::vector<std::string> args = {program_path(program), "--trace=" + dir_ + "/trace.txt",
                                           "--snapshot=" + dir_, "--keys=" + keys};
         args.insert(args.end(), options.begin(), options.end());
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(127);
-            // An empty display: none at all, as on a machine without a desktop.
-            if (display.empty()) {
-                unsetenv("DISPLAY");
-                unsetenv("WAYLAND_DISPLAY");
-            } else {
-                setenv("DISPLAY", display.c_str(), 1);
-            }
-            unsetenv("SDL_VIDEODRIVER");
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", (dir_ + "/sound.raw").c_str(), 1);
-            // Nothing reaches the desktop session of whoever runs the tests.
-            setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-            // The X, GL and D-Bus libraries keep allocations of their own to
-            // the end; leaks of our code are looked for in the headless runs.
-            const char* sanitizer = std::getenv("ASAN_OPTIONS");
-            std::string options = sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string();
-            setenv("ASAN_OPTIONS", (options + "detect_leaks=0").c_str(), 1);
-            int in = open("/dev/null", O_RDONLY);
-            int out = open((dir_ + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open((dir_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(in, 0);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> argv;
-            for (std::string& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        // The X, GL and D-Bus libraries keep allocations of their own to
+        // the end; leaks of our code are looked for in the headless runs.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string asan =
+            (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
+        const std::string sound_file = dir_ + "/sound.raw";
+        // An empty display: none at all, as on a machine without a desktop.
+        std::vector<EnvChange> env = {{"DISPLAY", display.empty() ? nullptr : display.c_str()}};
+        if (display.empty()) env.push_back({"WAYLAND_DISPLAY", nullptr});
+        env.insert(env.end(), {{"SDL_VIDEODRIVER", nullptr},
+                               {"SDL_AUDIODRIVER", "disk"},
+                               {"SDL_DISKAUDIOFILE", sound_file.c_str()},
+                               // Nothing reaches the desktop session of whoever runs the tests.
+                               {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                               {"ASAN_OPTIONS", asan.c_str()}});
+        pid_ = spawn_program(args, dir_, env, dir_ + "/stdout.txt", dir_ + "/stderr.txt");
     }
     ~WindowedRun() {
         if (pid_ > 0) wait_child(pid_, 0);
