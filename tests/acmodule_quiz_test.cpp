@@ -82,6 +82,7 @@ TEST(Quizzes, SecondF10TypedAheadOnTheLessonPageSubmitsTheEmptyAnswer) {
     const course::CourseRun course = run_course(310, "{<F10><F10>}<ESC>");
     EXPECT_EQ(traced_pages(course.run), (std::vector<int>{310, 320, 10000}));
     EXPECT_EQ(course.cell, 320);
+    EXPECT_EQ(trace_events(course.run, "quiz"), std::vector<std::string>{"quiz 320 0 4"});
 }
 
 TEST(Quizzes, EscapeOnAQuizWritesTheNewestHistoryEntry) {
@@ -98,6 +99,12 @@ TEST(Quizzes, EscapeOnAQuizWritesTheNewestHistoryEntry) {
         const course::CourseRun course = run_course(static_cast<int16_t>(c.quiz), c.keys);
         EXPECT_EQ(traced_pages(course.run), c.pages) << c.keys;
         EXPECT_EQ(course.cell, c.cell) << c.keys;
+        const std::vector<std::string>& trace = course.run.trace;
+        const auto last_page = std::find_if(trace.rbegin(), trace.rend(),
+                                            [](const std::string& line) { return line.rfind("page ", 0) == 0; });
+        EXPECT_TRUE(std::none_of(trace.rbegin(), last_page,
+                                 [](const std::string& line) { return line.rfind("quiz ", 0) == 0; }))
+            << "ESC submits nothing: " << c.keys;
     }
 }
 

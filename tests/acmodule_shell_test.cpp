@@ -3,14 +3,18 @@
 // stopped, and a completed module starts over.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "course_model.h"
+#include "course_run.h"
 #include "harness.h"
 
 namespace {
@@ -23,17 +27,20 @@ struct ShellRun {
     std::string out;
     std::string err;
     std::vector<int> pages;
+    std::vector<std::string> quizzes;   // the trace's quiz lines
 };
 
 std::string quote(const std::string& text) { return "'" + text + "'"; }
 
 // Runs the shell from `workdir`, headless; `environment` goes before it.
+// Without `traced` the shell keeps a trace of its own.
 ShellRun run_shell(const std::string& workdir, const std::vector<std::string>& options, const std::string& keys,
-                   const std::string& environment = "") {
+                   const std::string& environment = "", bool with_trace = true) {
     ShellRun result;
     std::string command = "cd " + quote(workdir) + " && " + environment + " timeout -s KILL 120 " +
                           quote(source_path("shell/course-shell")) + " --acmodule=" + quote(program_path("acmodule")) +
-                          " --tag=" + quote(ACMODULE_LAUNCH_TAG) + " --headless --trace=trace.txt";
+                          " --tag=" + quote(ACMODULE_LAUNCH_TAG) + " --headless";
+    if (with_trace) command += " --trace=trace.txt";
     if (!keys.empty()) command += " --keys=" + quote(keys);
     for (const std::string& option : options) command += " " + quote(option);
     command += " </dev/null >out.txt 2>err.txt";
@@ -46,6 +53,7 @@ ShellRun run_shell(const std::string& workdir, const std::vector<std::string>& o
     std::istringstream lines(read_file(workdir + "/trace.txt"));
     for (std::string line; std::getline(lines, line);) traced.trace.push_back(line);
     result.pages = traced_pages(traced);
+    result.quizzes = trace_events(traced, "quiz");
     return result;
 }
 
@@ -64,7 +72,8 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
     const Step steps[] = {
         {"a new student starts at the first page", -1, "<F10><ESC>", {10, 20}, "You will resume at page 20.\n", 20},
         {"the next run resumes there", -1, "<F10><F10><F9><ESC>", {20, 30, 40, 30}, "You will resume at page 40.\n", 40},
-        {"the last page completes the module", 760, "<F10>", {760}, "module completed\n", 10},
+        {"the last page completes the module", 760, "<F10>", {760},
+         "module completed\nquizzes right at the first try: 0 of 7\n", 10},
         {"after completing, the course starts over", -1, "<ESC>", {10}, "You will resume at page 10.\n", 10},
     };
     for (const Step& step : steps) {
@@ -77,6 +86,62 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
         EXPECT_EQ(std::filesystem::file_size(state + "/PROGRESS.CEL"), SHELL_MEMORY);
         EXPECT_EQ(read_cell(state, SHELL_CELL), step.cell_after);
     }
+    std::filesystem::remove_all(work);
+}
+
+// F10 on lesson and demonstration pages and the right answer on every quiz,
+// from `page` to the end of the module.
+std::string right_answers_to_the_end(int16_t page) {
+    std::string keys;
+    for (const model::Page* at = model::find(page); at; at = model::find(at->next))
+        keys += at->kind == model::Kind::quiz ? course::answer_keys(at->expected) : "<F10>";
+    return keys;
+}
+
+TEST(CourseShell, KeepsTheQuizRecordAndSaysHowManyWereRightAtTheFirstTry) {
+    const std::string work = make_temp_dir("shellquiz");
+    const std::string state = work + "/student";
+    const std::string record = state + "/quiz-record";
+    std::filesystem::create_directories(state);
+    write_cell_file(state, SHELL_CELL, 310, SHELL_MEMORY);
+    std::ofstream(record) << "damaged\n";   // read as an empty record
+
+    // 320 wrong (F5), 10010 wrong (F1), 10030 right, then 340, 360 and 380
+    // right, ESC on 392.
+    const std::string to_392 = "<F10><F4><F10><F10><F4><F10><F10><F1><F10><F10>";
+    ShellRun first =
+        run_shell(work, {"--state=" + state}, "<F10><F5><F10><F10><F1><F10><F10><F3><F10>" + to_392 + "<ESC>");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.quizzes, (std::vector<std::string>{"quiz 320 16 4", "quiz 10010 1 16", "quiz 10030 4 4",
+                                                       "quiz 340 8 8", "quiz 360 8 8", "quiz 380 1 1"}));
+    EXPECT_EQ(first.out, "You will resume at page 392.\nquizzes right at the first try: 3 of 7\n");
+    EXPECT_EQ(read_file(record), "1:crrr---\n");
+
+    // Resumed at 392, the rest right on the way to the end.
+    ShellRun second = run_shell(work, {"--state=" + state}, right_answers_to_the_end(392));
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.quizzes, (std::vector<std::string>{"quiz 680 4 4", "quiz 700 10 10", "quiz 720 3 3"}));
+    EXPECT_EQ(second.out, "module completed\nquizzes right at the first try: 6 of 7\n");
+    EXPECT_EQ(read_file(record), "1:crrrrrr\n");
+
+    // A review after completing keeps the first tries; a wrong answer now
+    // changes nothing.
+    ShellRun review = run_shell(work, {"--state=" + state}, "<ESC>");
+    EXPECT_EQ(review.out, "You will resume at page 10.\nquizzes right at the first try: 6 of 7\n");
+    write_cell_file(state, SHELL_CELL, 340, SHELL_MEMORY);
+    run_shell(work, {"--state=" + state}, "<F1><F10><ESC>");
+    EXPECT_EQ(read_file(record), "1:crrrrrr\n");
+
+    // Without a trace asked for, the shell reads one of its own and leaves none behind.
+    write_cell_file(state, SHELL_CELL, 320, SHELL_MEMORY);
+    std::filesystem::remove(record);
+    ShellRun own = run_shell(work, {"--state=" + state}, course::answer_keys(4) + "<ESC>", "", false);
+    EXPECT_EQ(own.out, "You will resume at page 320.\nquizzes right at the first try: 1 of 7\n");
+    EXPECT_EQ(read_file(record), "1:r------\n");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(state)) kept.push_back(entry.path().filename());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"PROGRESS.CEL", "quiz-record"})) << "no trace of the shell's own left";
     std::filesystem::remove_all(work);
 }
 

@@ -3,9 +3,12 @@
 // raster surface's colours and font text, and the keyboard.
 #include "quiz/answer_selection.h"
 
+#include <string>
+
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/trace.h"
 #include "runner/screen.h"
 #include "runner/state.h"
 #include "runner/status.h"
@@ -56,6 +59,10 @@ int16_t ask_choices(int16_t choices, int16_t expected_mask) {
         text_at(LABEL_X, choice_y(choice), key_labels[choice]);
         pc::set_color(remembered);
     }
+    // The course shell and the browser's LMS record follow the answers here.
+    if (pc::tracing())
+        pc::trace("quiz " + std::to_string(current_page) + " " + std::to_string(mask) + " " +
+                  std::to_string(expected_mask));
     return mask == expected_mask ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@ void show_question(const char* const* lines, int16_t count);
 void show_choices(const char* const* lines, int16_t count);
 
 // 1 when the submitted mask equals expected_mask, else 0.  ESC sets
-// current_page to PAGE_HALTED instead of submitting.
+// current_page to PAGE_HALTED instead of submitting.  A submitted answer is
+// traced as "quiz PAGE CHOSEN EXPECTED" (current_page and the two masks).
 int16_t ask_four_choice(int16_t expected_mask);
 int16_t ask_five_choice(int16_t expected_mask);
