@@ -5,7 +5,12 @@
 // When the page was launched by a learning-management system that offers the
 // SCORM 1.2 API, the cell is the LMS's cmi.core.lesson_location and the LMS
 // also learns the lesson status, the exit and the session time; otherwise the
-// cell is kept in the browser's local storage.
+// cell is kept in the browser's local storage, or, where the browser refuses
+// that, in the page alone.  Once the page has chosen where, it stays there:
+// a refusal is told to the student and the same place is tried again at the
+// next save, so the two never hold different pages.
+
+import { LmsSession, describeProblem, findApi } from './lms.js';
 
 export const FIRST_PAGE = 10;
 export const COMPLETED = 0;   // the cell after page 760
@@ -17,7 +22,6 @@ const CELL_OFFSET = 16;
 const CELL_ADDRESS = CELL_SEGMENT * 16 + CELL_OFFSET;
 const MEMORY_SIZE = 1024;
 const STORAGE_KEY = 'acmodule.progress-cell';
-const API_SEARCH_LIMIT = 500;   // frames up the parent chain, as LMS pages nest them
 
 export function launchArgument(tag) {
   return tag + String(CELL_OFFSET).padStart(5, '0') + String(CELL_SEGMENT);
@@ -55,48 +59,86 @@ export function scormTimespan(ms) {
   return `${String(hours).padStart(4, '0')}:${two(minutes)}:${two(seconds)}.${two(hundredths % 100)}`;
 }
 
-// The SCORM 1.2 API of the launching LMS: window.API in this window or one
-// of its parents, else in the window that opened it and its parents.
-export function findScormApi(start) {
-  const search = (win) => {
-    for (let hops = 0; win && hops < API_SEARCH_LIMIT; ++hops) {
-      try {
-        if (win.API) return win.API;
-      } catch (error) {
-        return null;   // a parent of another origin ends the search
-      }
-      if (!win.parent || win.parent === win) return null;
-      win = win.parent;
-    }
-    return null;
-  };
-  return search(start) || (start.opener ? search(start.opener) : null);
-}
+const reason = (error) => (error && error.message ? `${error.name || 'Error'}: ${error.message}` : String(error));
 
-export class LocalProgress {
-  constructor(storage) {
+// The browser's local storage, or the page alone when the browser has none
+// or refuses it (a getter that throws, as in a sandboxed frame, or null).
+export class BrowserProgress {
+  constructor(storage, unavailable = '') {
     this.storage = storage;
+    this.where = storage ? 'browser' : 'page';
+    this.known = true;
+    this.latest = null;
+    this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
+      'so it is kept only while this page stays open.';
+    if (storage) {
+      try {
+        this.latest = parseCell(storage.getItem(STORAGE_KEY));
+      } catch (error) {
+        this.problem = `This browser refused to read your progress (${reason(error)}), ` +
+          'so the module starts at the beginning and your place is kept only while this page stays open.';
+      }
+    }
   }
 
   cell() {
-    return parseCell(this.storage.getItem(STORAGE_KEY));
+    return this.latest;
   }
 
   save(cell) {
-    this.storage.setItem(STORAGE_KEY, String(cell));
+    this.latest = cell;
+    if (!this.storage) return false;
+    try {
+      this.storage.setItem(STORAGE_KEY, String(cell));
+    } catch (error) {
+      this.problem = `This browser refused to keep your place (${reason(error)}), ` +
+        'so it is kept only while this page stays open. It is tried again the next time you leave the module.';
+      return false;
+    }
+    this.problem = '';
+    return true;
   }
 
   finish() {}
+
+  // Where the progress is kept, in the student's words.
+  kept() {
+    return this.where === 'browser' ? 'Your progress is kept in this browser.'
+      : 'Your progress is kept only while this page stays open.';
+  }
 }
 
-export class ScormProgress {
-  constructor(api, now = () => Date.now()) {
-    this.api = api;
+// The LMS's data model, through an LmsSession.
+export class LmsProgress {
+  constructor(session, now = () => Date.now()) {
+    this.session = session;
+    this.where = 'lms';
     this.now = now;
     this.started = now();
-    this.open = api.LMSInitialize('') === 'true';
-    this.status = this.open ? api.LMSGetValue('cmi.core.lesson_status') : '';
-    if (this.open && !this.completed()) this.set('cmi.core.lesson_status', 'incomplete');
+    this.problem = '';
+    const opened = session.initialize();
+    const refusal = session.problem;
+    // Read even when the start was refused: a course frame reloaded after
+    // LMSFinish finds the session closed but its data still readable.
+    const location = session.get('cmi.core.lesson_location');
+    this.known = location !== null;
+    const unread = session.problem;
+    this.latest = this.known ? parseCell(location) : null;
+    const status = session.get('cmi.core.lesson_status');
+    this.status = status ?? '';
+    if (!opened) {
+      this.problem = `The LMS did not open this session: ${describeProblem(refusal)}. ` +
+        (this.known ? 'Your place was read from the LMS. ' : 'Your place in the module could not be read from it. ') +
+        'Your progress is sent to the LMS again each time you leave the module; if the LMS keeps refusing it, ' +
+        'close the course and open it again from the LMS.';
+    } else if (!this.known) {
+      this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
+        'Your progress is still sent to the LMS each time you leave the module.';
+    }
+    if (opened && status !== null && !this.completed() && !this.set('cmi.core.lesson_status', 'incomplete')) {
+      this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
+        'Your progress is still sent to the LMS each time you leave the module.';
+    }
   }
 
   completed() {
@@ -104,38 +146,63 @@ export class ScormProgress {
   }
 
   set(element, value) {
-    this.api.LMSSetValue(element, value);
-    if (element === 'cmi.core.lesson_status') this.status = value;
+    const done = this.session.set(element, value);
+    if (done && element === 'cmi.core.lesson_status') this.status = value;
+    return done;
   }
 
   cell() {
-    return this.open ? parseCell(this.api.LMSGetValue('cmi.core.lesson_location')) : null;
+    return this.latest;
   }
 
   // The resume page, or 0 once completed; a review after completion keeps
-  // the status completed.
+  // the status completed.  Every element is tried even after a refusal, and
+  // a session the LMS would not open is asked to open again first.
   save(cell) {
-    if (!this.open) return;
-    this.set('cmi.core.lesson_location', String(cell));
-    if (cell === COMPLETED) this.set('cmi.core.lesson_status', 'completed');
-    this.set('cmi.core.exit', cell === COMPLETED ? '' : 'suspend');
-    this.set('cmi.core.session_time', scormTimespan(this.now() - this.started));
-    this.api.LMSCommit('');
+    this.latest = cell;
+    this.known = true;
+    if (!this.session.initialized) this.session.initialize();
+    const steps = [() => this.set('cmi.core.lesson_location', String(cell))];
+    if (cell === COMPLETED) steps.push(() => this.set('cmi.core.lesson_status', 'completed'));
+    steps.push(() => this.set('cmi.core.exit', cell === COMPLETED ? '' : 'suspend'));
+    steps.push(() => this.set('cmi.core.session_time', scormTimespan(this.now() - this.started)));
+    steps.push(() => this.session.commit());
+    let problem = null;
+    for (const step of steps) if (!step() && !problem) problem = this.session.problem;
+    if (!problem) {
+      this.problem = '';
+      return true;
+    }
+    const what = cell === COMPLETED ? 'that you completed the module' : `your place, page ${cell}`;
+    this.problem = `The LMS did not keep ${what}: ${describeProblem(problem)}. ` +
+      'It is sent again the next time you leave the module; if this goes on, note the page, ' +
+      'close the course and open it again from the LMS.';
+    return false;
   }
 
   finish() {
-    if (!this.open) return;
+    if (!this.session.initialized) return;
     this.set('cmi.core.session_time', scormTimespan(this.now() - this.started));
-    this.api.LMSFinish('');
-    this.open = false;
+    this.session.finish();
+  }
+
+  kept() {
+    return 'Your progress is kept by the LMS.';
   }
 }
 
+// Where this page keeps the progress: the LMS that launched it, else the
+// browser's local storage, else the page itself.  Never throws.
 export function openProgress(win) {
-  const api = findScormApi(win);
-  if (api) {
-    const progress = new ScormProgress(api);
-    if (progress.open) return progress;
+  const api = findApi(win);
+  if (api) return new LmsProgress(new LmsSession(api));
+  let storage = null;
+  let unavailable = '';
+  try {
+    storage = win.localStorage;
+    if (!storage) unavailable = 'it has no local storage';
+  } catch (error) {
+    unavailable = `its local storage is blocked: ${reason(error)}`;
   }
-  return new LocalProgress(win.localStorage);
+  return new BrowserProgress(storage || null, unavailable);
 }

@@ -142,11 +142,14 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
     stopSound: () => speaker.stop(),
   };
 
+  // What the loader says before main starts (a server's wrong type for the
+  // wasm, say) is for the console, not for the student's page.
+  let mainStarted = false;
   module = await factory({
     noInitialRun: true,
     webPage,
-    print: (text) => output.push(text),
-    printErr: (text) => output.push(text),
+    print: (text) => (mainStarted ? output.push(text) : console.log(text)),
+    printErr: (text) => (mainStarted ? output.push(text) : console.warn(text)),
   });
 
   const FS = module.FS;
@@ -174,6 +177,7 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
     if (!(error && error.name === 'ExitStatus')) output.push(String(error));
     end(error && error.name === 'ExitStatus' ? error.status : -1);
   };
+  mainStarted = true;
   try {
     Promise.resolve(module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true }))
       .then(end, failed);

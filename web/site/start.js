@@ -16,6 +16,8 @@ const PROGRAMS = ['acmodule', 'tonweave'];
 const element = (id) => document.getElementById(id);
 const progress = openProgress(window);
 let running = null;
+let starting = false;      // a program is being loaded
+let retryProgram = null;   // the program whose load failed
 let leaving = false;
 
 // What the page's tests and measurements read.
@@ -57,7 +59,10 @@ function chooseAdapter(adapter) {
 function describeCourse() {
   const cell = progress.cell();
   const button = element('start-course');
-  if (cell === COMPLETED) {
+  if (!progress.known) {
+    element('course-status').textContent = 'The course could not read where you left the module.';
+    button.textContent = 'Start the module';
+  } else if (cell === COMPLETED) {
     element('course-status').textContent = 'You have completed the module.';
     button.textContent = `Review from page ${FIRST_PAGE}`;
   } else if (cell === null) {
@@ -67,6 +72,9 @@ function describeCourse() {
     element('course-status').textContent = `You left the module at page ${cell}.`;
     button.textContent = `Resume at page ${cell}`;
   }
+  element('progress-kept').textContent = progress.kept();
+  element('progress-problem').textContent = progress.problem;
+  element('progress-problem').hidden = progress.problem === '';
 }
 
 function showChooser(output) {
@@ -92,12 +100,39 @@ function finished(program, result) {
   else showChooser(result.output);
 }
 
+// While a program loads its screen says so; when it cannot be loaded the
+// screen says why and offers to try again.
+function showLoading(program) {
+  element('load-state').hidden = false;
+  element('load-failed').hidden = true;
+  element('load-message').textContent = `Loading ${program}…`;
+  element('monitor').hidden = true;
+  element('key-bar').hidden = true;
+}
+
+function showLoaded() {
+  element('load-state').hidden = true;
+  element('monitor').hidden = false;
+  element('key-bar').hidden = false;
+}
+
+function showLoadFailure(program, error) {
+  element('load-message').textContent = '';
+  element('load-failed').hidden = false;
+  element('load-error').textContent = `${program} could not be loaded. The network connection may have dropped, ` +
+    'or the server refused one of its files. Check the connection, then press Retry.';
+  element('load-detail').textContent = `What the browser said: ${error && error.message ? error.message : error}`;
+  retryProgram = program;
+  element('load-retry').focus();
+}
+
 async function run(program) {
-  if (running) return;
+  if (running || starting) return;
   const adapter = chosenAdapter();
   remember(ADAPTER_KEY, adapter);
   element('chooser').hidden = true;
   element('screen').hidden = false;
+  showLoading(program);
   status.waits = 0;
   const args = [`--adapter=${adapter}`];
   const files = {};
@@ -106,23 +141,34 @@ async function run(program) {
     args.push(launchArgument(LAUNCH_TAG));
   }
   let ended = false;
-  const handle = await startProgram({
-    name: program,
-    args,
-    canvas: element('monitor'),
-    live: element('screen-text'),
-    files,
-    readBack: program === 'acmodule' ? [CELL_FILE] : [],
-    onWait: () => {
-      status.waits += 1;
-      if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
-    },
-    onEnd: (result) => {
-      ended = true;
-      finished(program, result);
-    },
-  });
-  if (!ended) running = handle;
+  let handle;
+  starting = true;
+  try {
+    handle = await startProgram({
+      name: program,
+      args,
+      canvas: element('monitor'),
+      live: element('screen-text'),
+      files,
+      readBack: program === 'acmodule' ? [CELL_FILE] : [],
+      onWait: () => {
+        status.waits += 1;
+        if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+      },
+      onEnd: (result) => {
+        ended = true;
+        finished(program, result);
+      },
+    });
+  } catch (error) {
+    showLoadFailure(program, error);
+    return;
+  } finally {
+    starting = false;
+  }
+  if (ended) return;
+  showLoaded();
+  running = handle;
   element('monitor').focus();
 }
 
@@ -163,6 +209,8 @@ makeKeyBar();
 chooseAdapter(remembered(ADAPTER_KEY));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
+element('load-retry').addEventListener('click', () => run(retryProgram));
+element('load-back').addEventListener('click', () => showChooser(''));
 showChooser('');
 
 const query = new URLSearchParams(window.location.search);

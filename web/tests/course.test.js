@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  LocalProgress, ScormProgress, cellMemory, cellValue, findScormApi, launchArgument, scormTimespan, startPage,
+  BrowserProgress, LmsProgress, cellMemory, cellValue, launchArgument, openProgress, scormTimespan, startPage,
 } from '../site/course.js';
+import { LmsSession } from '../site/lms.js';
 
 test('the launch argument and the cell file use the desktop shell\'s layout', () => {
   assert.equal(launchArgument('AC3'), 'AC30001632');
@@ -30,42 +31,39 @@ test('session times are SCORM 1.2 timespans', () => {
   for (const [ms, text] of cases) assert.equal(scormTimespan(ms), text, `${ms} ms`);
 });
 
-test('the SCORM API is found in this window, its parents, or its opener\'s', () => {
-  const api = { name: 'LMS' };
-  const top = { API: api };
-  top.parent = top;
-  const middle = { parent: top };
-  const page = { parent: middle };
-  const foreign = { get API() { throw new Error('another origin'); } };
-  foreign.parent = foreign;
-  const cases = [
-    { why: 'this window', win: { API: api }, found: api },
-    { why: 'two frames up', win: page, found: api },
-    { why: 'the opener\'s parent', win: { parent: null, opener: middle }, found: api },
-    { why: 'no LMS', win: { parent: null }, found: null },
-    { why: 'a parent of another origin, then the opener', win: { parent: foreign, opener: top }, found: api },
-    { why: 'a parent of another origin and no opener', win: { parent: foreign }, found: null },
-  ];
-  for (const { why, win, found } of cases) {
-    if (win.parent === undefined) win.parent = win;
-    assert.equal(findScormApi(win), found, why);
-  }
-});
-
-// An LMS that keeps its data model in a map and logs every call.
-function fakeLms(data = {}, initialized = 'true') {
+// An LMS that keeps its data model in a map and logs every call; `refuse`
+// names the calls that answer "false" (with error 101) while it is set.
+function fakeLms(data = {}, refuse = []) {
   const calls = [];
   const model = new Map(Object.entries(data));
-  return {
+  let error = '0';
+  const answer = (call, work) => (...args) => {
+    calls.push([call, ...args]);
+    if (lms.refuse.includes(call)) {
+      error = '101';
+      return call === 'LMSGetValue' ? '' : 'false';
+    }
+    error = '0';
+    return work(...args);
+  };
+  const lms = {
     calls,
     model,
-    LMSInitialize: () => { calls.push(['LMSInitialize']); return initialized; },
-    LMSGetValue: (element) => model.get(element) ?? '',
-    LMSSetValue: (element, value) => { calls.push([element, value]); model.set(element, value); return 'true'; },
-    LMSCommit: () => { calls.push(['LMSCommit']); return 'true'; },
-    LMSFinish: () => { calls.push(['LMSFinish']); return 'true'; },
+    refuse,
+    LMSInitialize: answer('LMSInitialize', () => 'true'),
+    LMSGetValue: answer('LMSGetValue', (element) => model.get(element) ?? ''),
+    LMSSetValue: answer('LMSSetValue', (element, value) => { model.set(element, value); return 'true'; }),
+    LMSCommit: answer('LMSCommit', () => 'true'),
+    LMSFinish: answer('LMSFinish', () => 'true'),
+    LMSGetLastError: () => error,
+    LMSGetErrorString: (code) => (code === '101' ? 'General exception' : 'No error'),
+    LMSGetDiagnostic: () => '',
   };
+  return lms;
 }
+
+const sets = (lms) => lms.calls.filter((call) => call[0] === 'LMSSetValue').map((call) => call.slice(1));
+const scorm = (lms, now) => new LmsProgress(new LmsSession(lms), now);
 
 test('the LMS learns the resume page, the status, the exit and the session time', () => {
   const cases = [
@@ -80,13 +78,14 @@ test('the LMS learns the resume page, the status, the exit and the session time'
   for (const { why, status, save, model } of cases) {
     let now = 1000;
     const lms = fakeLms({ 'cmi.core.lesson_status': status });
-    const progress = new ScormProgress(lms, () => now);
+    const progress = scorm(lms, () => now);
     now += 61500;
     progress.save(save);
     for (const [element, value] of Object.entries(model))
       assert.equal(lms.model.get(element), value, `${why}: ${element}`);
     assert.equal(lms.model.get('cmi.core.session_time'), '0000:01:01.50', why);
-    assert.deepEqual(lms.calls.at(-1), ['LMSCommit'], why);
+    assert.deepEqual(lms.calls.at(-1), ['LMSCommit', ''], why);
+    assert.equal(progress.problem, '', why);
   }
 });
 
@@ -94,19 +93,71 @@ test('stored cells are whole 16-bit numbers; anything else is no cell', () => {
   const cases = [['140', 140], ['0', 0], ['-1', -1], ['', null], ['abc', null], ['12.5', null], ['70000', null],
                  [' 140', null]];
   for (const [stored, cell] of cases) {
-    assert.equal(new ScormProgress(fakeLms({ 'cmi.core.lesson_location': stored })).cell(), cell, `LMS '${stored}'`);
+    assert.equal(scorm(fakeLms({ 'cmi.core.lesson_location': stored })).cell(), cell, `LMS '${stored}'`);
     const storage = new Map([['acmodule.progress-cell', stored]]);
-    const local = new LocalProgress({ getItem: (key) => storage.get(key) ?? null, setItem: () => {} });
+    const local = new BrowserProgress({ getItem: (key) => storage.get(key) ?? null, setItem: () => {} });
     assert.equal(local.cell(), cell, `local '${stored}'`);
   }
 });
 
-test('an LMS that refuses the session is left alone', () => {
-  const lms = fakeLms({ 'cmi.core.lesson_location': '140' }, 'false');
-  const progress = new ScormProgress(lms);
-  assert.equal(progress.open, false);
-  assert.equal(progress.cell(), null);
-  progress.save(200);
+test('an LMS that will not open the session is still read, asked again at each save, and never left', () => {
+  // As scorm-again answers a course frame reloaded after LMSFinish: the
+  // session stays closed, its data readable.
+  const lms = fakeLms({ 'cmi.core.lesson_location': '40', 'cmi.core.lesson_status': 'incomplete' },
+    ['LMSInitialize', 'LMSSetValue', 'LMSCommit']);
+  const progress = scorm(lms);
+  assert.equal(progress.cell(), 40);
+  assert.equal(progress.known, true);
+  assert.match(progress.problem, /^The LMS did not open this session: LMSInitialize was refused: error 101, General exception\. Your place was read from the LMS\./);
+  assert.equal(progress.save(60), false);
+  assert.equal(progress.cell(), 60, 'the page knows where the student is');
+  assert.match(progress.problem, /^The LMS did not keep your place, page 60: LMSSetValue\(cmi\.core\.lesson_location\) was refused: error 101, General exception\./);
+  assert.equal(lms.calls.filter((call) => call[0] === 'LMSInitialize').length, 2, 'asked to open again');
+  assert.equal(sets(lms).length, 3, 'every element tried');
+
+  lms.refuse = [];
+  assert.equal(progress.save(70), true);
+  assert.equal(progress.problem, '');
+  assert.equal(lms.model.get('cmi.core.lesson_location'), '70');
   progress.finish();
-  assert.deepEqual(lms.calls, [['LMSInitialize']]);
+  assert.deepEqual(lms.calls.at(-1), ['LMSFinish', '']);
+});
+
+test('an LMS whose calls throw is reported with what they threw', () => {
+  const lms = fakeLms({ 'cmi.core.lesson_location': '140' });
+  lms.LMSGetValue = () => { throw new TypeError('lms.store is undefined'); };
+  const progress = scorm(lms);
+  assert.equal(progress.known, false);
+  assert.equal(progress.cell(), null);
+  assert.match(progress.problem, /^The LMS did not give your place in the module: LMSGetValue\(cmi\.core\.lesson_location\) failed: lms\.store is undefined\./);
+  assert.deepEqual(sets(lms), [], 'a status it could not read is not overwritten');
+  lms.LMSCommit = () => { throw new Error('the connection to the LMS was lost'); };
+  assert.equal(progress.save(150), false);
+  assert.match(progress.problem, /^The LMS did not keep your place, page 150: LMSCommit failed: the connection to the LMS was lost\./);
+});
+
+test('a browser that refuses local storage keeps the place in the page and says so', () => {
+  const refused = (what) => { throw new DOMException(`The ${what} was denied.`, 'SecurityError'); };
+  const cases = [
+    { why: 'the getter throws', win: { get localStorage() { return refused('access'); } },
+      where: 'page', problem: /does not let the course keep your progress \(its local storage is blocked: SecurityError: The access was denied\.\)/ },
+    { why: 'no local storage', win: { localStorage: null },
+      where: 'page', problem: /does not let the course keep your progress \(it has no local storage\)/ },
+    { why: 'reading throws', win: { localStorage: { getItem: () => refused('read'), setItem: () => {} } },
+      where: 'browser', problem: /refused to read your progress \(SecurityError: The read was denied\.\)/ },
+  ];
+  for (const { why, win, where, problem } of cases) {
+    win.parent = win;
+    const progress = openProgress(win);
+    assert.equal(progress.where, where, why);
+    assert.match(progress.problem, problem, why);
+    assert.equal(progress.cell(), null, why);
+    progress.save(200);
+    assert.equal(progress.cell(), 200, `${why}: kept in the page`);
+  }
+
+  const full = new BrowserProgress({ getItem: () => '30', setItem: () => { throw new DOMException('full', 'QuotaExceededError'); } });
+  assert.equal(full.save(40), false);
+  assert.equal(full.cell(), 40);
+  assert.match(full.problem, /^This browser refused to keep your place \(QuotaExceededError: full\)/);
 });

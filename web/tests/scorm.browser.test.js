@@ -33,10 +33,12 @@ after(async () => {
   fs.rmSync(unpacked, { recursive: true, force: true });
 });
 
-// One LMS session; `earlier` is the learner's cmi data from the LMS's store.
-async function launch(earlier = null) {
-  const query = earlier ? `?cmi=${encodeURIComponent(JSON.stringify(earlier))}` : '';
-  const { page, context, errors } = await openPage(browser, server.url(`/lms/lms.html${query}`));
+// One LMS session; `earlier` is the learner's cmi data from the LMS's store,
+// `options` more of lms.html's query.
+async function launch(earlier = null, options = {}) {
+  const query = new URLSearchParams(options);
+  if (earlier) query.set('cmi', JSON.stringify(earlier));
+  const { page, context, errors } = await openPage(browser, server.url(`/lms/lms.html?${query}`));
   const frame = page.frame({ url: /\/package\/index\.html/ });
   await frame.waitForFunction(() => window.webCourse !== undefined);
   return { page, context, errors, frame };
@@ -123,4 +125,70 @@ test('closing the course mid-page reports the resume page and finishes the sessi
   assert.equal(lastSet(log, 'cmi.core.lesson_location'), '510');
   assert.equal(lastSet(log, 'cmi.core.exit'), 'suspend');
   await session.context.close();
+});
+
+const problem = (session) => session.frame.evaluate(() => {
+  const note = document.getElementById('progress-problem');
+  return note.hidden ? '' : note.textContent;
+});
+const keptLocally = (session) => session.frame.evaluate(() => localStorage.getItem('acmodule.progress-cell'));
+
+test('a course frame reloaded after the session finished resumes from the LMS and saves there', async () => {
+  const session = await launch({ core: { lesson_location: '20', lesson_status: 'incomplete', entry: 'resume' } });
+  await startModule(session);
+  await pressAll(session.page, ['F10', 'F10'], session.frame);
+  assert.equal(await shownPage(session.frame), 40);
+  await session.frame.goto(session.frame.url());
+  await session.frame.waitForFunction(() => window.webCourse !== undefined);
+  assert.ok((await logged(session.page)).some((entry) => entry[0] === 'LMSFinish'), 'the leave finished the session');
+  assert.equal(await lms(session.page, 'cmi.core.lesson_location'), '40');
+
+  assert.equal(await session.frame.textContent('#course-status'), 'You left the module at page 40.');
+  assert.match(await problem(session), /^The LMS did not open this session: LMSInitialize was refused: error 101.*Your place was read from the LMS\./);
+  await startModule(session);
+  assert.equal(await shownPage(session.frame), 40);
+  await press(session.page, 'F10', session.frame);
+  assert.equal(await shownPage(session.frame), 42);
+  await press(session.page, 'Escape', session.frame);
+  await waitForEnd(session.frame);
+  // scorm-again still takes values after LMSFinish: the notice goes once they land.
+  assert.equal(await problem(session), '');
+  assert.equal(await lms(session.page, 'cmi.core.lesson_location'), '42');
+  assert.equal(await session.frame.textContent('#start-course'), 'Resume at page 42');
+  assert.equal(await keptLocally(session), null, 'nothing kept beside the LMS');
+  assert.deepEqual(session.errors, []);
+  await session.context.close();
+});
+
+test('an LMS whose calls fail is told to the student, and the progress is kept nowhere else', async () => {
+  const cases = [
+    { refuse: 'LMSInitialize', by: 'false', before: /^The LMS did not open this session: LMSInitialize was refused: error 101/,
+      after: /^The LMS did not keep your place, page 20: LMSSetValue\(cmi\.core\.lesson_location\) was refused: error 301/ },
+    { refuse: 'LMSInitialize', by: 'throw', before: /^The LMS did not open this session: LMSInitialize failed: LMSInitialize is out of order\./,
+      after: /^The LMS did not keep your place, page 20: LMSSetValue\(cmi\.core\.lesson_location\) was refused: error 301/ },
+    { refuse: 'LMSGetValue', by: 'throw', status: 'The course could not read where you left the module.',
+      before: /^The LMS did not give your place in the module: LMSGetValue\(cmi\.core\.lesson_location\) failed: LMSGetValue is out of order\./,
+      after: null },
+    { refuse: 'LMSSetValue', by: 'false', before: /^The LMS did not record that you started the module: LMSSetValue\(cmi\.core\.lesson_status\) was refused: error 101/,
+      after: /^The LMS did not keep your place, page 20: LMSSetValue\(cmi\.core\.lesson_location\) was refused: error 101/ },
+    { refuse: 'LMSCommit', by: 'throw', before: null,
+      after: /^The LMS did not keep your place, page 20: LMSCommit failed: LMSCommit is out of order\./ },
+  ];
+  for (const { refuse, by, status, before, after } of cases) {
+    const why = `${refuse} answers ${by}`;
+    const session = await launch(null, { refuse, by });
+    if (status) assert.equal(await session.frame.textContent('#course-status'), status, why);
+    if (before) assert.match(await problem(session), before, why);
+    else assert.equal(await problem(session), '', why);
+    await startModule(session);
+    await pressAll(session.page, ['F10', 'Escape'], session.frame);
+    await waitForEnd(session.frame);
+    if (after) assert.match(await problem(session), after, why);
+    else assert.equal(await problem(session), '', `${why}: saving worked`);
+    assert.equal(await session.frame.textContent('#start-course'), 'Resume at page 20', why);
+    assert.equal(await session.frame.textContent('#progress-kept'), 'Your progress is kept by the LMS.', why);
+    assert.equal(await keptLocally(session), null, `${why}: nothing kept beside the LMS`);
+    assert.deepEqual(session.errors, [], why);
+    await session.context.close();
+  }
 });

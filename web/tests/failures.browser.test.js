@@ -1,0 +1,99 @@
+// The site when the browser or the network lets it down: a program that
+// cannot be loaded, a server with the wrong type for the wasm, and a browser
+// that refuses local storage.  Each says so in words and the student goes on.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { SITE, launchBrowser, press, serve, shownPage, waitForEnd, waitForProgram } from './support.js';
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serve({ '/': SITE });
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function freshPage(initScript = null, argument = null) {
+  const context = await browser.newContext();
+  if (initScript) await context.addInitScript(initScript, argument);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return { context, page, errors };
+}
+
+test('a program that cannot be loaded says so, and Retry loads it once the network is back', async () => {
+  for (const file of ['acmodule.wasm', 'acmodule.js']) {
+    const { context, page, errors } = await freshPage();
+    await page.route(`**/${file}`, (route) => route.abort('internetdisconnected'));
+    await page.goto(server.url('/index.html?program=acmodule&start'));
+    await page.waitForSelector('#load-retry', { state: 'visible' });
+    assert.match(await page.textContent('#load-error'), /^acmodule could not be loaded\. The network connection may have dropped/, file);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'load-retry', `${file}: Retry has the focus`);
+    assert.equal(await page.isVisible('#monitor'), false, `${file}: no black screen`);
+    await page.unroute(`**/${file}`);
+    await page.click('#load-retry');
+    await waitForProgram(page);
+    assert.equal(await shownPage(page), 10, file);
+    assert.equal(await page.isVisible('#load-state'), false, file);
+    assert.deepEqual(errors, [], file);
+    await context.close();
+  }
+});
+
+test('a server that sends the wasm with another type still runs it, and its warning stays off the page', async () => {
+  const { context, page, errors } = await freshPage();
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  await page.route('**/tonweave.wasm', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+  });
+  await page.goto(server.url('/index.html?program=tonweave&start'));
+  await waitForProgram(page);
+  for (const key of ['9', '9', 'Enter']) await press(page, key);
+  await waitForEnd(page);
+  assert.ok(warnings.some((text) => text.includes('falling back to ArrayBuffer instantiation')), 'the console has it');
+  assert.equal(await page.isVisible('#last-output'), false, 'the page has not');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a browser that refuses local storage runs the module and keeps the place in the page', async () => {
+  const refusals = [
+    { how: 'throw', problem: /^This browser does not let the course keep your progress \(its local storage is blocked: SecurityError: /u },
+    { how: 'null', problem: /^This browser does not let the course keep your progress \(it has no local storage\)/u },
+  ];
+  for (const { how, problem } of refusals) {
+    const { context, page, errors } = await freshPage((mode) => {
+      Object.defineProperty(window, 'localStorage', {
+        configurable: true,
+        get() {
+          if (mode === 'throw') throw new DOMException('The operation is insecure.', 'SecurityError');
+          return null;
+        },
+      });
+    }, how);
+    await page.goto(server.url('/index.html'));
+    assert.equal(await page.textContent('#course-status'), 'You have not started the module yet.', how);
+    assert.match(await page.textContent('#progress-problem'), problem, how);
+    assert.equal(await page.textContent('#progress-kept'), 'Your progress is kept only while this page stays open.', how);
+    await page.click('#start-course');
+    await waitForProgram(page);
+    await press(page, 'F10');
+    await press(page, 'Escape');
+    assert.equal((await waitForEnd(page)).cell, 20, how);
+    assert.equal(await page.textContent('#course-status'), 'You left the module at page 20.', how);
+    await page.click('#start-course');
+    await waitForProgram(page);
+    assert.equal(await shownPage(page), 20, how);
+    assert.deepEqual(errors, [], how);
+    await context.close();
+  }
+});
