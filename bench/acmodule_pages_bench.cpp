@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/dispatch.h"
+#include "lessons/course_pages.h"
+#include "lessons/page_table.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
@@ -26,6 +27,8 @@ struct ModeCase {
     pc::Adapter adapter;
     int16_t mode;
 };
+
+const int page_count = static_cast<int>(page_table.size());
 
 constexpr ModeCase modes[] = {
     {"vga", pc::Adapter::vga, 18},
@@ -57,16 +60,16 @@ void start_mode(const ModeCase& mode) {
 
 // One page as the page loop runs it, without the navigation wait.  A quiz
 // or a demonstration reads keys: F10 submits the question or leaves.
-void draw_page(const DispatchEntry& entry) {
+void draw_page(const PageRow& row) {
     static const std::vector<std::vector<pc::Key>> f10 = {{pc::Key{0, pc::SCAN_F10}}};
-    current_page = entry.page;
-    if (entry.kind != PageKind::lesson) pc::set_key_script(f10);
-    entry.routine(entry.arg1, entry.arg2, entry.arg3);
+    current_page = row.page;
+    if (row.kind != PageKind::lesson) pc::set_key_script(f10);
+    course_pages.run_page(row.page);
 }
 
 void walk_course(const ModeCase& mode) {
     start_mode(mode);
-    for (int i = 0; i < page_dispatch_count; ++i) draw_page(page_dispatch[i]);
+    for (int i = 0; i < page_count; ++i) draw_page(page_table[i]);
 }
 
 double peak_rss_mb() {
@@ -86,19 +89,19 @@ double median(std::vector<double> values) {
 void every_page(benchmark::State& state, const ModeCase& mode) {
     pc::set_quit_handler(out_of_keys);
     register_course_fonts();
-    std::vector<std::vector<double>> samples(static_cast<size_t>(page_dispatch_count));
+    std::vector<std::vector<double>> samples(static_cast<size_t>(page_count));
     for (auto _ : state) {
         start_mode(mode);
-        for (int i = 0; i < page_dispatch_count; ++i) {
+        for (int i = 0; i < page_count; ++i) {
             const auto begin = std::chrono::steady_clock::now();
-            draw_page(page_dispatch[i]);
+            draw_page(page_table[i]);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
             samples[static_cast<size_t>(i)].push_back(took.count());
         }
     }
     std::vector<std::pair<double, int>> medians;
-    for (int i = 0; i < page_dispatch_count; ++i)
-        medians.push_back({median(samples[static_cast<size_t>(i)]), page_dispatch[i].page});
+    for (int i = 0; i < page_count; ++i)
+        medians.push_back({median(samples[static_cast<size_t>(i)]), page_table[i].page});
     std::sort(medians.begin(), medians.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<double> all;
     for (const auto& m : medians) all.push_back(m.first);
@@ -111,7 +114,7 @@ void every_page(benchmark::State& state, const ModeCase& mode) {
         label += text;
     }
     state.SetLabel(label);
-    state.SetItemsProcessed(state.iterations() * page_dispatch_count);
+    state.SetItemsProcessed(state.iterations() * page_count);
 }
 BENCHMARK_CAPTURE(every_page, vga, modes[0])->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(every_page, ega, modes[1])->Unit(benchmark::kMillisecond);
@@ -121,9 +124,7 @@ BENCHMARK_CAPTURE(every_page, hercules, modes[3])->Unit(benchmark::kMillisecond)
 // Fonts read from their folder, the mode set, the frame and page 10 drawn.
 void start_up_to_first_page(benchmark::State& state) {
     pc::set_quit_handler(out_of_keys);
-    const DispatchEntry* first = nullptr;
-    for (int i = 0; i < page_dispatch_count; ++i)
-        if (page_dispatch[i].page == 10) first = &page_dispatch[i];
+    const PageRow* first = find_page_row(10);
     for (auto _ : state) {
         pc::unregister_fonts();
         register_course_fonts();
@@ -140,7 +141,7 @@ void course_walk_all_modes(benchmark::State& state) {
     for (auto _ : state)
         for (const ModeCase& mode : modes) walk_course(mode);
     state.counters["peak_rss_MB"] = peak_rss_mb();
-    state.SetItemsProcessed(state.iterations() * page_dispatch_count * 4);
+    state.SetItemsProcessed(state.iterations() * page_count * 4);
 }
 BENCHMARK(course_walk_all_modes)->Unit(benchmark::kMillisecond);
 

@@ -101,7 +101,7 @@ std::string covering_walk(int& shown) {
             page = row->next;
         }
     }
-    return seen.size() == PAGE_TABLE_SIZE ? keys : "";
+    return seen.size() == page_table.size() ? keys : "";
 }
 
 // From the launch to the first page on the screen (and out again at the

@@ -2,15 +2,14 @@
 // the gallery and the course walk take their list of pages from here.
 #include <cstdio>
 
-#include "lessons/dispatch.h"
+#include "lessons/page_table.h"
 
 int main() {
-    for (int i = 0; i < page_dispatch_count; ++i) {
-        const DispatchEntry& entry = page_dispatch[i];
-        const char* kind = entry.kind == PageKind::lesson ? "lesson"
-                           : entry.kind == PageKind::quiz ? "quiz"
-                                                          : "demonstration";
-        std::printf("%d %s\n", entry.page, kind);
+    for (const PageRow& row : page_table) {
+        const char* kind = row.kind == PageKind::lesson ? "lesson"
+                           : row.kind == PageKind::quiz ? "quiz"
+                                                        : "demonstration";
+        std::printf("%d %s\n", row.page, kind);
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 // sweep_demo - one key loop serves both demonstrations; they differ in the
-// reactance formula, the pictures and the page they lead to.
-// Depends on: page_table and show_page (text panel), the demonstration
-// pictures, the voltmeter, the drawing primitives, the runner's screen,
-// status line and state, the raster surface and the keyboard.
+// reactance formula and the pictures.
+// Depends on: the text panels, the demonstration pictures, the voltmeter,
+// the drawing primitives, the runner's screen and status line, the raster
+// surface and the keyboard.
 #include "demos/sweep_demo.h"
 
 #include <cstdio>
@@ -10,9 +10,7 @@
 #include "demos/demo_pictures.h"
 #include "draw/primitives.h"
 #include "draw/voltmeter.h"
-#include "lessons/page_table.h"
-#include "lessons/show_page.h"
-#include "lessons/text_lines.h"
+#include "runner/panels.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "runner/screen.h"
@@ -35,24 +33,6 @@ constexpr int16_t METER_X = 480;
 constexpr int16_t METER_Y = 280;
 constexpr int16_t METER_SIZE = 100;
 
-struct SweepDemo {
-    int16_t page;
-    float (*impedance)(float f);
-    PictureCall pictures[3];
-};
-
-constexpr SweepDemo capacitor_demo = {
-    396,
-    capacitor_impedance,
-    {{pic_frequency_control, 0, 0}, {pic_capacitor_demo_circuit, 0, 0}, {pic_z_note, 0, 20}},
-};
-
-constexpr SweepDemo inductor_demo = {
-    399,
-    inductor_impedance,
-    {{pic_frequency_control, 0, 0}, {pic_inductor_demo_circuit, 0, 0}, {}},
-};
-
 void start_status_line() {
     clear_status_line();
     pc::set_text_position(1, 1);
@@ -67,14 +47,25 @@ void update_readings(const SweepDemo& demo, float f) {
     pc::write_cells(text);
 }
 
-void run_sweep_demo(const SweepDemo& demo, int16_t x, int16_t y, int16_t line_count) {
-    const PageRow* row = find_page_row(demo.page);
-    if (!row) return;
+}  // namespace
+
+const SweepDemo capacitor_sweep = {
+    capacitor_impedance,
+    {{pic_frequency_control, 0, 0}, {pic_capacitor_demo_circuit, 0, 0}, {pic_z_note, 0, 20}},
+};
+
+const SweepDemo inductor_sweep = {
+    inductor_impedance,
+    {{pic_frequency_control, 0, 0}, {pic_inductor_demo_circuit, 0, 0}, {}},
+};
+
+void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t line_count,
+                    int16_t x, int16_t y) {
     float f = 1000;
     bool done = false;
     clear_status_line();
     clear_text_area();
-    show_text_block(&text_lines[row->first_line], x, y, line_count);
+    show_text_block(lines, line_count, x, y);
     for (const PictureCall& call : demo.pictures)
         if (call.routine) call.routine(call.dx, call.dy);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, 0.0f);
@@ -98,11 +89,7 @@ void run_sweep_demo(const SweepDemo& demo, int16_t x, int16_t y, int16_t line_co
     }
     // No font is selected on the way out: the next pages draw in the class
     // of the last label, 2 (the voltmeter) or 4 (the readout).
-    current_page = row->next;
-    show_status_line(demo.page);
 }
-
-}  // namespace
 
 float step_frequency_up(float f) {
     if (f > 999.9) f = static_cast<float>(f + 1000.0);
@@ -135,12 +122,4 @@ void show_impedance_readout(float z) {
     std::snprintf(text, sizeof text, "Z = %5.1f", static_cast<double>(z));
     draw_label(text, 630, 200, 4, 15);
     pc::set_color(remembered);
-}
-
-void capacitor_sweep_demo(int16_t x, int16_t y, int16_t line_count) {
-    run_sweep_demo(capacitor_demo, x, y, line_count);
-}
-
-void inductor_sweep_demo(int16_t x, int16_t y, int16_t line_count) {
-    run_sweep_demo(inductor_demo, x, y, line_count);
 }

@@ -4,10 +4,22 @@
 
 #include <cstdint>
 
-// Page 396 (capacitor) and page 399 (inductor); both take (x, top y, line
-// count) like a lesson page and leave current_page at the page after them.
-void capacitor_sweep_demo(int16_t x, int16_t y, int16_t line_count);
-void inductor_sweep_demo(int16_t x, int16_t y, int16_t line_count);
+#include "pictures/illustrations.h"
+
+struct SweepDemo {
+    float (*impedance)(float f);
+    PictureCall pictures[3];
+};
+
+// The capacitor and the inductor circuit; the page table names the pages
+// that show them.
+extern const SweepDemo capacitor_sweep;
+extern const SweepDemo inductor_sweep;
+
+// Shows the page's text panel at (x, top y) like a lesson page, the
+// pictures and the voltmeter, then steps the frequency until F10.
+void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t line_count,
+                    int16_t x, int16_t y);
 
 // "Z = %5.1f" in the box beside the voltmeter.
 void show_impedance_readout(float z);

@@ -12,6 +12,11 @@
 
 namespace {
 
+const SweepDemo* const CAPACITOR = &capacitor_sweep;
+const SweepDemo* const INDUCTOR = &inductor_sweep;
+
+const char* name(const SweepDemo* demo) { return demo == CAPACITOR ? "capacitor" : "inductor"; }
+
 TEST(FrequencySteps, UpAndDownWalkTheLadderAndClampAtItsEnds) {
     const struct {
         float from, up, down;
@@ -44,12 +49,12 @@ TEST(FrequencySteps, FullSweepUpFromTheStartAndDownFromTheTop) {
     EXPECT_EQ(down, expected_down);
 }
 
-// What entering a page draws: its pictures, then the voltmeter at 0.0.
-std::vector<DrawCall> entry_calls(int16_t page) {
+// What entering a demonstration draws: its pictures, then the voltmeter at 0.0.
+std::vector<DrawCall> entry_calls(const SweepDemo* demo) {
     std::vector<DrawCall> calls;
     record_draw_calls(&calls);
     pic_frequency_control(0, 0);
-    if (page == 396) {
+    if (demo == CAPACITOR) {
         pic_capacitor_demo_circuit(0, 0);
         pic_z_note(0, 20);
     } else {
@@ -66,23 +71,19 @@ struct Shown {
     bool operator==(const Shown& other) const = default;
 };
 
-class SweepDemo : public PageScreen {
+class SweepPage : public PageScreen {
 protected:
     // Runs a demonstration page with the keys; returns what each step showed
     // after checking what entering the page drew.
-    static std::vector<Shown> run(int16_t page, const std::string& keys) {
-        const std::vector<DrawCall> entry = entry_calls(page);
+    static std::vector<Shown> run(const SweepDemo* demo, const std::string& keys) {
+        const std::vector<DrawCall> entry = entry_calls(demo);
         clear_text_area();
         std::vector<DrawCall> calls;
+        static const char* const legend[] = {"F1 up", "F2 down", "F10 on"};
         type_keys(keys);
-        current_page = page;
         record_draw_calls(&calls);
-        if (page == 396)
-            capacitor_sweep_demo(140, 500, 3);
-        else
-            inductor_sweep_demo(140, 500, 3);
+        run_sweep_demo(*demo, legend, 3, 140, 500);
         record_draw_calls(nullptr);
-        EXPECT_EQ(current_page, page == 396 ? 397 : 400);
         EXPECT_GE(calls.size(), entry.size());
         if (calls.size() < entry.size()) return {};
         EXPECT_EQ(std::vector<DrawCall>(calls.begin(), calls.begin() + entry.size()), entry);
@@ -106,89 +107,89 @@ protected:
 };
 
 struct ReadoutCase {
-    int16_t page;
+    const SweepDemo* demo;
     const char* keys;     // from 1000 Hz; F1 steps up and F2 down, as the legend says
     Shown last;
 };
 
-TEST_F(SweepDemo, ShowsImpedanceAndReadingForEachFrequency) {
+TEST_F(SweepPage, ShowsImpedanceAndReadingForEachFrequency) {
     const std::string to_100 = repeat("<F2>", 9);
     const std::string to_20000 = repeat("<F1>", 19);
     const ReadoutCase cases[] = {
-        {396, "<F2><F10>", {"1.0", "Z =  37.6"}},                           // 900
-        {396, "<F2><F1><F10>", {"1.1", "Z =  33.9"}},                       // 1000
-        {396, "<F1><F10>", {"1.9", "Z =  16.9"}},                           // 2000
-        {399, "<F2><F10>", {"4.1", "Z =   5.7"}},
-        {399, "<F2><F1><F10>", {"3.9", "Z =   6.3"}},
-        {399, "<F1><F10>", {"2.4", "Z =  12.6"}},
+        {CAPACITOR, "<F2><F10>", {"1.0", "Z =  37.6"}},                           // 900
+        {CAPACITOR, "<F2><F1><F10>", {"1.1", "Z =  33.9"}},                       // 1000
+        {CAPACITOR, "<F1><F10>", {"1.9", "Z =  16.9"}},                           // 2000
+        {INDUCTOR, "<F2><F10>", {"4.1", "Z =   5.7"}},
+        {INDUCTOR, "<F2><F1><F10>", {"3.9", "Z =   6.3"}},
+        {INDUCTOR, "<F1><F10>", {"2.4", "Z =  12.6"}},
     };
     for (const ReadoutCase& c : cases) {
-        const std::vector<Shown> steps = run(c.page, c.keys);
-        ASSERT_FALSE(steps.empty()) << c.page << " " << c.keys;
-        EXPECT_EQ(steps.back(), c.last) << c.page << " " << c.keys;
+        const std::vector<Shown> steps = run(c.demo, c.keys);
+        ASSERT_FALSE(steps.empty()) << name(c.demo) << " " << c.keys;
+        EXPECT_EQ(steps.back(), c.last) << name(c.demo) << " " << c.keys;
     }
     const struct {
-        int16_t page;
+        const SweepDemo* demo;
         std::string keys;
         Shown last;
     } ends[] = {
-        {396, to_100 + "<F10>", {"0.1", "Z = 338.6"}},
-        {396, to_20000 + "<F10>", {"7.0", "Z =   1.7"}},
-        {399, to_100 + "<F10>", {"8.6", "Z =   0.6"}},
-        {399, to_20000 + "<F10>", {"0.3", "Z = 125.7"}},
+        {CAPACITOR, to_100 + "<F10>", {"0.1", "Z = 338.6"}},
+        {CAPACITOR, to_20000 + "<F10>", {"7.0", "Z =   1.7"}},
+        {INDUCTOR, to_100 + "<F10>", {"8.6", "Z =   0.6"}},
+        {INDUCTOR, to_20000 + "<F10>", {"0.3", "Z = 125.7"}},
     };
     for (const auto& c : ends) {
-        const std::vector<Shown> steps = run(c.page, c.keys);
+        const std::vector<Shown> steps = run(c.demo, c.keys);
         ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.back(), c.last) << c.page << " " << c.keys;
+        EXPECT_EQ(steps.back(), c.last) << name(c.demo) << " " << c.keys;
     }
 }
 
-TEST_F(SweepDemo, EveryStepRedrawsMeterAndReadoutEvenAtTheClamps) {
+TEST_F(SweepPage, EveryStepRedrawsMeterAndReadoutEvenAtTheClamps) {
     // Three presses past each end still update, showing the clamped value.
-    const std::vector<Shown> top = run(396, repeat("<F1>", 22) + "<F10>");
+    const std::vector<Shown> top = run(CAPACITOR, repeat("<F1>", 22) + "<F10>");
     ASSERT_EQ(top.size(), 22u);
     for (size_t i = 18; i < top.size(); ++i) EXPECT_EQ(top[i], (Shown{"7.0", "Z =   1.7"}));
-    const std::vector<Shown> bottom = run(399, repeat("<F2>", 12) + "<F10>");
+    const std::vector<Shown> bottom = run(INDUCTOR, repeat("<F2>", 12) + "<F10>");
     ASSERT_EQ(bottom.size(), 12u);
     for (size_t i = 8; i < bottom.size(); ++i) EXPECT_EQ(bottom[i], (Shown{"8.6", "Z =   0.6"}));
 }
 
-TEST_F(SweepDemo, OtherKeysChangeNothing) {
-    for (int16_t page : {396, 399}) {
-        EXPECT_TRUE(run(page, "<ESC><F9>xq<F3><UP><F10>").empty()) << page;
+TEST_F(SweepPage, OtherKeysChangeNothing) {
+    for (const SweepDemo* demo : {CAPACITOR, INDUCTOR}) {
+        EXPECT_TRUE(run(demo, "<ESC><F9>xq<F3><UP><F10>").empty()) << name(demo);
         // and the next step still starts from 1000 Hz
-        const std::vector<Shown> steps = run(page, "<ESC>a<F9><F1><F10>");
+        const std::vector<Shown> steps = run(demo, "<ESC>a<F9><F1><F10>");
         ASSERT_EQ(steps.size(), 1u);
-        EXPECT_EQ(steps[0].readout, page == 396 ? "Z =  16.9" : "Z =  12.6");
+        EXPECT_EQ(steps[0].readout, demo == CAPACITOR ? "Z =  16.9" : "Z =  12.6");
     }
 }
 
-TEST_F(SweepDemo, EachVisitStartsAgainAtOneThousandHertz) {
-    run(396, "<F1><F1><F1><F10>");
-    const std::vector<Shown> again = run(396, "<F2><F10>");
+TEST_F(SweepPage, EachVisitStartsAgainAtOneThousandHertz) {
+    run(CAPACITOR, "<F1><F1><F1><F10>");
+    const std::vector<Shown> again = run(CAPACITOR, "<F2><F10>");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].readout, "Z =  37.6");
 }
 
-TEST_F(SweepDemo, LeavesTheSizeClassOfItsLastLabelSelected) {
+TEST_F(SweepPage, LeavesTheSizeClassOfItsLastLabelSelected) {
     select_font(2);
     const int16_t class_2 = pc::font_height();
     select_font(4);
     const int16_t class_4 = pc::font_height();
     ASSERT_NE(class_2, class_4) << "the size classes need their font files";
-    for (int16_t page : {396, 399}) {
-        run(page, "<F10>");
-        EXPECT_EQ(pc::font_height(), class_2) << "F10 at once, page " << page;
-        run(page, "<F1><F10>");
-        EXPECT_EQ(pc::font_height(), class_4) << "after a step, page " << page;
+    for (const SweepDemo* demo : {CAPACITOR, INDUCTOR}) {
+        run(demo, "<F10>");
+        EXPECT_EQ(pc::font_height(), class_2) << "F10 at once, " << name(demo);
+        run(demo, "<F1><F10>");
+        EXPECT_EQ(pc::font_height(), class_4) << "after a step, " << name(demo);
     }
 }
 
 // The readout's box is solid working-area colour from (630, 205) to
 // (779, 160) whatever mask was current, the text is white on it (black in
 // two colours), and the colour comes back.
-TEST_F(SweepDemo, ImpedanceReadoutIsASolidBoxWithItsText) {
+TEST_F(SweepPage, ImpedanceReadoutIsASolidBoxWithItsText) {
     struct ModeCase {
         int16_t mode;
         uint8_t background, box, text, colour_after;
@@ -230,7 +231,7 @@ TEST_F(SweepDemo, ImpedanceReadoutIsASolidBoxWithItsText) {
     }
 }
 
-TEST_F(SweepDemo, ImpedanceReadoutBlanksThePreviousOne) {
+TEST_F(SweepPage, ImpedanceReadoutBlanksThePreviousOne) {
     clear_text_area();
     show_impedance_readout(338.6f);
     const std::vector<uint8_t> first = pixels();

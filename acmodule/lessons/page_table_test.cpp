@@ -7,9 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "demos/sweep_demo.h"
-#include "lessons/dispatch.h"
-#include "lessons/show_page.h"
+#include "lessons/course_pages.h"
+#include "lessons/lesson_text.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/state.h"
 
@@ -20,19 +19,14 @@ std::vector<int16_t> successors(const PageRow& row) {
     return {row.next};
 }
 
-TEST(PageTable, HoldsNinetyFourLessonsTwoDemonstrationsAndSixteenQuizzes) {
-    std::map<PageKind, int> kinds;
+TEST(PageTable, PageNumbersAreUniqueAndNoneEndsTheModule) {
     std::set<int16_t> pages;
     for (const PageRow& row : page_table) {
-        ++kinds[row.kind];
         EXPECT_TRUE(pages.insert(row.page).second) << "page " << row.page << " twice";
+        EXPECT_GT(row.page, 0);
+        EXPECT_NE(row.page, PAGE_COMPLETED);
+        EXPECT_NE(row.page, PAGE_HALTED);
     }
-    EXPECT_EQ(kinds[PageKind::lesson], 94);
-    EXPECT_EQ(kinds[PageKind::demonstration], 2);
-    EXPECT_EQ(kinds[PageKind::quiz], 16);
-    EXPECT_EQ(pages.count(260), 0u);
-    EXPECT_EQ(pages.count(PAGE_COMPLETED), 0u);
-    EXPECT_EQ(pages.count(PAGE_HALTED), 0u);
 }
 
 TEST(PageTable, EverySuccessorIsAPageOrTheEnd) {
@@ -61,7 +55,7 @@ TEST(PageTable, MainPathRunsFromTenToTheEndThroughEveryMainPage) {
     // Along right answers the main path visits every page below 10000 once.
     std::vector<int16_t> walked;
     int16_t page = 10;
-    while (page != PAGE_COMPLETED && walked.size() <= PAGE_TABLE_SIZE) {
+    while (page != PAGE_COMPLETED && walked.size() <= page_table.size()) {
         walked.push_back(page);
         page = find_page_row(page)->next;
     }
@@ -73,30 +67,30 @@ TEST(PageTable, MainPathRunsFromTenToTheEndThroughEveryMainPage) {
     EXPECT_EQ(walked, main_pages);
 }
 
-TEST(PageTable, TextBlocksFollowOneAnotherInStorageOrder) {
-    const std::vector<int16_t> storage_order = {
-        10,    20,    30,    40,    42,    44,    50,    60,    70,    80,    90,    92,
-        94,    100,   110,   120,   130,   140,   150,   160,   170,   180,   190,   200,
-        210,   220,   230,   240,   250,   270,   280,   290,   300,   305,   310,   10000,
-        10020, 10040, 330,   11000, 11020, 11040, 350,   12000, 12020, 370,   13000, 13020,
-        390,   392,   394,   396,   397,   398,   399,   400,   410,   420,   430,   440,
-        450,   455,   460,   470,   480,   490,   500,   510,   520,   530,   540,   550,
-        560,   570,   580,   590,   600,   610,   620,   630,   640,   650,   660,   670,
-        14000, 14020, 690,   15000, 15020, 710,   16000, 16020, 730,   740,   750,   760};
-    int16_t position = 0;
-    for (int16_t page : storage_order) {
-        const PageRow* row = find_page_row(page);
-        ASSERT_NE(row, nullptr) << page;
-        EXPECT_EQ(row->first_line, position) << "block of page " << page;
-        position = static_cast<int16_t>(row->first_line + row->line_count);
+// A page's text, quiz and sweep are found by its number: each row has the
+// ones of its kind, and each text and quiz has its row.
+TEST(PageTable, EveryRowHasTheTextOfItsKindAndEveryTextItsRow) {
+    for (const PageRow& row : page_table) {
+        const bool quiz = row.kind == PageKind::quiz;
+        EXPECT_EQ(find_page_text(row.page) != nullptr, !quiz) << row.page;
+        EXPECT_EQ(find_quiz(row.page) != nullptr, quiz) << row.page;
+        EXPECT_EQ(row.sweep != nullptr, row.kind == PageKind::demonstration) << row.page;
     }
-    EXPECT_EQ(position, 468);   // the quiz lines start there
-    int blocks = 0;
-    for (const PageRow& row : page_table) blocks += row.kind != PageKind::quiz;
-    EXPECT_EQ(blocks, static_cast<int>(storage_order.size()));
+    std::set<int16_t> texts;
+    for (const PageText& text : lesson_texts) {
+        const int16_t page = text.page;
+        EXPECT_TRUE(texts.insert(page).second) << "two texts for page " << page;
+        EXPECT_NE(find_page_row(page), nullptr) << "text for page " << page << ", which has no row";
+    }
+    std::set<int16_t> quizzes;
+    for (const QuizRecord& quiz : quiz_catalogue) {
+        const int16_t page = quiz.page;
+        EXPECT_TRUE(quizzes.insert(page).second) << "two quizzes for page " << page;
+        EXPECT_NE(find_page_row(page), nullptr) << "quiz for page " << page << ", which has no row";
+    }
 }
 
-TEST(PageTable, PanelsAndLineCountsStayWithinTheFrame) {
+TEST(PageTable, PanelsStandWhereTheFrameHoldsThem) {
     for (const PageRow& row : page_table) {
         if (row.kind == PageKind::quiz) {
             EXPECT_NE(row.next_if_wrong, 0) << row.page;
@@ -105,56 +99,34 @@ TEST(PageTable, PanelsAndLineCountsStayWithinTheFrame) {
         EXPECT_EQ(row.panel_x, 140) << row.page;
         EXPECT_GE(row.top_y, 350) << row.page;
         EXPECT_LE(row.top_y, 550) << row.page;
-        EXPECT_GE(row.line_count, 2) << row.page;
-        EXPECT_LE(row.line_count, 8) << row.page;
         EXPECT_EQ(row.next_if_wrong, 0) << row.page;
         EXPECT_EQ(row.frame_redraw, row.page == 10) << row.page;
     }
 }
 
-TEST(PageTable, QuizRowsBranchAsTheirCatalogueRecords) {
-    for (const PageRow& row : page_table) {
-        if (row.kind != PageKind::quiz) continue;
-        const QuizRecord* quiz = find_quiz(row.page);
-        ASSERT_NE(quiz, nullptr) << row.page;
-        EXPECT_EQ(row.next, quiz->next_if_right) << row.page;
-        EXPECT_EQ(row.next_if_wrong, quiz->next_if_wrong) << row.page;
-    }
-}
-
-struct Chain {
-    int16_t quiz;
-    std::vector<int16_t> wrong_path;   // pages met after wrong answers only
-    int16_t right;
-};
-
-TEST(PageTable, WrongAnswersWalkEachRemedialChainBackToTheMainPath) {
-    const Chain chains[] = {
-        {320, {10000, 10010, 10020, 10030, 10040, 20}, 330},
-        {340, {11000, 11010, 11020, 11030, 11040, 20}, 350},
-        {360, {12000, 12010, 12020, 290}, 370},
-        {380, {13000, 13010, 13020, 290}, 390},
-        {680, {14000, 14010, 14020, 470}, 690},
-        {700, {15000, 15010, 15020, 560}, 710},
-        {720, {16000, 16010, 16020, 640}, 730},
-    };
-    for (const Chain& chain : chains) {
-        std::vector<int16_t> walked;
-        const PageRow* row = find_page_row(chain.quiz);
-        EXPECT_EQ(row->next, chain.right) << chain.quiz;
-        int16_t page = row->next_if_wrong;
-        while (page >= 10000 || walked.empty()) {
-            walked.push_back(page);
-            row = find_page_row(page);
+// A wrong answer on the main path leads through remedial pages (numbered
+// from 10000) back to a main page; every retry met on the way leads on, when
+// answered right, where the first quiz does.
+TEST(PageTable, WrongAnswersWalkRemedialChainsBackToTheMainPath) {
+    int chains = 0;
+    for (const PageRow& quiz : page_table) {
+        if (quiz.kind != PageKind::quiz || quiz.page >= 10000) continue;
+        ++chains;
+        std::set<int16_t> walked;
+        int16_t page = quiz.next_if_wrong;
+        while (page >= 10000) {
+            ASSERT_TRUE(walked.insert(page).second) << "the chain of " << quiz.page << " loops at " << page;
+            const PageRow* row = find_page_row(page);
             ASSERT_NE(row, nullptr) << page;
             if (row->kind == PageKind::quiz) {
-                EXPECT_EQ(row->next, chain.right) << page;
+                EXPECT_EQ(row->next, quiz.next) << "retry " << page << " of quiz " << quiz.page;
             }
             page = row->kind == PageKind::quiz ? row->next_if_wrong : row->next;
         }
-        walked.push_back(page);
-        EXPECT_EQ(walked, chain.wrong_path) << "chain of quiz " << chain.quiz;
+        EXPECT_FALSE(walked.empty()) << "quiz " << quiz.page << " has no remedial page";
+        EXPECT_NE(find_page_row(page), nullptr) << "the chain of " << quiz.page << " ends at " << page;
     }
+    EXPECT_GT(chains, 0);
 }
 
 struct ModeCase {
@@ -217,36 +189,9 @@ TEST(PageTable, PagesWithoutPicturesInOneModeHaveNoneInAny) {
     }
 }
 
-TEST(PageDispatch, RunsEachRowWithItsArguments) {
-    ASSERT_EQ(page_dispatch_count, PAGE_TABLE_SIZE);
-    for (int i = 0; i < page_dispatch_count; ++i) {
-        const DispatchEntry& entry = page_dispatch[i];
-        const PageRow& row = page_table[i];
-        EXPECT_EQ(entry.page, row.page);
-        EXPECT_EQ(entry.kind, row.kind) << row.page;
-        ASSERT_NE(entry.routine, nullptr) << row.page;
-        if (row.kind == PageKind::lesson) {
-            EXPECT_EQ(entry.routine, show_page) << row.page;
-            EXPECT_EQ(entry.arg1, 140);
-            EXPECT_EQ(entry.arg2, row.top_y) << row.page;
-            EXPECT_EQ(entry.arg3, row.line_count) << row.page;
-        } else if (row.kind == PageKind::quiz) {
-            const QuizRecord* quiz = find_quiz(row.page);
-            EXPECT_EQ(entry.routine, quiz_page) << row.page;
-            EXPECT_EQ(entry.arg1, quiz->question_lines) << row.page;
-            EXPECT_EQ(entry.arg2, quiz->choices) << row.page;
-        } else {
-            EXPECT_EQ(entry.routine, row.page == 396 ? capacitor_sweep_demo : inductor_sweep_demo);
-            EXPECT_EQ(entry.arg1, 140);
-            EXPECT_EQ(entry.arg2, 500);
-            EXPECT_EQ(entry.arg3, 3);
-        }
-    }
-    // page 320 asks two question lines and five choices
-    const DispatchEntry* quiz = std::find_if(page_dispatch, page_dispatch + page_dispatch_count,
-                                             [](const DispatchEntry& e) { return e.page == 320; });
-    EXPECT_EQ(quiz->arg1, 2);
-    EXPECT_EQ(quiz->arg2, 5);
+TEST(CoursePages, AnswerToEveryRowAndNothingElse) {
+    for (const PageRow& row : page_table) EXPECT_TRUE(course_pages.has_page(row.page)) << row.page;
+    for (int16_t page : {int16_t{0}, int16_t{-10}, int16_t{260}, PAGE_COMPLETED, PAGE_HALTED}) EXPECT_FALSE(course_pages.has_page(page)) << page;
 }
 
 }  // namespace

@@ -2,11 +2,7 @@
 // and the page number on the status line.
 #pragma once
 
-#include <cstdint>
+#include "lessons/page_table.h"
 
-// The panel of a block of line_count lines at the text position (x, y),
-// written in colour 15; leaves the current colour at 15.
-void show_text_block(const char* const* block, int16_t x, int16_t y, int16_t line_count);
-
-// Draws the page of current_page's row and sets current_page to its successor.
-void show_page(int16_t x, int16_t y, int16_t line_count);
+// Draws the page of a lesson row and sets current_page to its successor.
+void show_page(const PageRow& row);

@@ -17,7 +17,7 @@ protected:
         std::vector<DrawCall> calls;
         current_page = page;
         record_draw_calls(&calls);
-        show_page(row->panel_x, row->top_y, row->line_count);
+        if (row) show_page(*row);
         record_draw_calls(nullptr);
         return calls;
     }

@@ -8,6 +8,13 @@
 
 using Illustration = void (*)(int16_t x, int16_t y);
 
+// One picture of a page and the design-unit offset it is drawn at.
+struct PictureCall {
+    Illustration routine = nullptr;
+    int16_t dx = 0;
+    int16_t dy = 0;
+};
+
 // Circuits, formulas and worked answers.
 void pic_resistor_flat(int16_t x, int16_t y);
 void pic_capacitor_symbol(int16_t x, int16_t y);

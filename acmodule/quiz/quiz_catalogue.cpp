@@ -1,33 +1,162 @@
-// quiz_catalogue - the sixteen quizzes and the page routine that asks them.
-// Depends on: answer_selection, text_lines, the runner's screen and state.
+// quiz_catalogue - the sixteen quizzes and the routine that asks one.
+// Depends on: answer_selection, the runner's screen, panels and state.
 #include "quiz/quiz_catalogue.h"
 
-#include "lessons/text_lines.h"
 #include "quiz/answer_selection.h"
+#include "runner/panels.h"
 #include "runner/screen.h"
 #include "runner/state.h"
 
-// The question lines follow one another from 468 and the choice lines from
-// 500, both in the order of this table.
-const QuizRecord quiz_catalogue[QUIZ_COUNT] = {
-    //  page  question  lines  choice  choices  operation        mask  right  wrong
-    {    320,      468,     2,    500,       5, ask_five_choice,    4,   330, 10000},
-    {  10010,      470,     2,    505,       5, ask_five_choice,   16,   330, 10020},
-    {  10030,      472,     2,    510,       5, ask_five_choice,    4,   330, 10040},
-    {    340,      474,     2,    515,       5, ask_five_choice,    8,   350, 11000},
-    {  11010,      476,     2,    520,       5, ask_five_choice,    2,   350, 11020},
-    {  11030,      478,     2,    525,       5, ask_five_choice,   16,   350, 11040},
-    {    360,      480,     3,    530,       5, ask_five_choice,    8,   370, 12000},
-    {  12010,      483,     3,    535,       5, ask_five_choice,    4,   370, 12020},
-    {    380,      486,     2,    540,       5, ask_five_choice,    1,   390, 13000},
-    {  13010,      488,     2,    545,       5, ask_five_choice,    1,   390, 13020},
-    {    680,      490,     1,    550,       4, ask_four_choice,    4,   690, 14000},
-    {  14010,      491,     1,    554,       4, ask_four_choice,    2,   690, 14020},
-    {    700,      492,     2,    558,       4, ask_four_choice,   10,   710, 15000},
-    {  15010,      494,     2,    562,       4, ask_four_choice,    9,   710, 15020},
-    {    720,      496,     2,    566,       4, ask_four_choice,    3,   730, 16000},
-    {  16010,      498,     2,    570,       5, ask_five_choice,   19,   730, 16020},
+namespace {
+
+const QuizRecord quizzes[] = {
+    // {page,  // topic
+    //  {question lines}, {choices}, expected answer: bit 0 for F1 ... bit 4 for F5}
+    {320,  // capacitor impedance
+     {"What is the impedance of a 50 microfarad capacitor at",
+      "1000 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
+     {"0.003 ohms",
+      "0.31 ohms",
+      "3.18 ohms",
+      "31.8 ohms",
+      "314 ohms"},
+     4},
+    {10010,  // capacitor impedance
+     {"What is the impedance of a 2 microfarad capacitor at 200",
+      "hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
+     {"0.003 ohms",
+      "0.398 ohms",
+      "2.51 ohms",
+      "39.8 ohms",
+      "397 ohms"},
+     16},
+    {10030,  // capacitor impedance
+     {"What is the impedance of a 30 microfarad capacitor at",
+      "2500 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
+     {"0.002 ohms",
+      "0.471 ohms",
+      "2.122 ohms",
+      "21.22 ohms",
+      "471 ohms"},
+     4},
+    {340,  // inductor impedance
+     {"What is the impedance of a 2 millihenry inductor at",
+      "1000 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
+     {"0.013 ohms",
+      "0.08 ohms",
+      "0.80 ohms",
+      "12.57 ohms",
+      "79.58 ohms"},
+     8},
+    {11010,  // inductor impedance
+     {"What is the impedance of a 0.5 millihenry inductor at",
+      "200 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
+     {"0.001 ohms",
+      "0.628 ohms",
+      "1.59 ohms",
+      "6.28 ohms",
+      "1591 ohms"},
+     2},
+    {11030,  // inductor impedance
+     {"What is the impedance of a 10 millihenry inductor at",
+      "2500 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
+     {"0.006 ohms",
+      "0.157 ohms",
+      "6.366 ohms",
+      "63.66 ohms",
+      "157 ohms"},
+     16},
+    {360,  // high-pass crossover frequency
+     // the blank after the question mark belongs to the line
+     {"What is the crossover frequency of a 2-ohm resistor in",
+      "series with a 100 microfarad capacitor? ",
+      "( f = 1 / ( 2.6038  x  R  x  C ))"},
+     {"20 hz",
+      "192 hz",
+      "500 hz",
+      "1920 hz",
+      "5000 hz"},
+     8},
+    {12010,  // high-pass crossover frequency
+     {"What is the crossover frequency of a 4-ohm resistor in",
+      "series with a 150 microfarad capacitor?",
+      "( f = 1 / ( 2.6038  x  R  x  C ))"},
+     {"64 hz",
+      "166 hz",
+      "640 hz",
+      "1667 hz",
+      "5000 hz"},
+     4},
+    {380,  // low-pass crossover frequency
+     {"  What is the crossover frequency of a 4-ohm resistor in",
+      "series with a 10 mH inductor?  ( f = R / ( 15.162  x  L) )"},
+     {"26 hz",
+      "40 hz",
+      "260 hz",
+      "400 hz",
+      "5000 hz"},
+     1},
+    {13010,  // low-pass crossover frequency
+     {"What is the crossover frequency of a 2-ohm resistor in",
+      "series with a 2 mH inductor?  ( f = R / ( 15.162  x  L) )"},
+     {"66 hz",
+      "100 hz",
+      "660 hz",
+      "1000 hz",
+      "5000 hz"},
+     1},
+    {680,  // harmonics
+     {"What frequency is the 4th harmonic of 1200 hz?"},
+     {"480 hz",
+      "3000 hz",
+      "4800 hz",
+      "6000 hz"},
+     4},
+    {14010,  // harmonics
+     {"What frequency is the 3rd harmonic of 500 hz?"},
+     {"1000 hz",
+      "1500 hz",
+      "3000 hz",
+      "4500 hz"},
+     2},
+    {700,  // white and pink noise
+     {"Which of the following characteristics apply to pink",
+      "noise?"},
+     {"There is equal energy at each frequency",
+      "There is equal energy in each octave band",
+      "There is more energy at high frequencies",
+      "Pink noise is similar to white noise"},
+     10},
+    {15010,  // white and pink noise
+     {"Which of the following characteristics apply to white",
+      "noise?"},
+     {"There is equal energy at each frequency",
+      "There is equal energy in each octave band",
+      "There is more energy at low frequencies",
+      "White noise is similar to pink noise"},
+     9},
+    {720,  // transients
+     {"Which of the following are characteristics of a",
+      "transient signal."},
+     {"The signal dies out",
+      "The transient is composed of higher frequencies",
+      "The transient is composed of lower frequencies",
+      "Transients are primarily reproduced by subwoofers"},
+     3},
+    {16010,  // transients
+     {"Which of the following are characteristics of a",
+      "transient signal?"},
+     {"The transient contains higher frequencies",
+      "The transient dies out",
+      "The transient contains lower frequencies",
+      "Transients are primarily produced by woofers",
+      "Transients are sharper sounds during an attack"},
+     19},
 };
+
+}  // namespace
+
+const std::span<const QuizRecord> quiz_catalogue = quizzes;
 
 const QuizRecord* find_quiz(int16_t page) {
     for (const QuizRecord& quiz : quiz_catalogue)
@@ -35,15 +164,14 @@ const QuizRecord* find_quiz(int16_t page) {
     return nullptr;
 }
 
-void quiz_page(int16_t question_lines, int16_t choices, int16_t) {
-    const QuizRecord* quiz = find_quiz(current_page);
-    if (!quiz) return;
+QuizOutcome ask_quiz(const QuizRecord& quiz) {
+    const int16_t choices = lines_in(quiz.choices);
     clear_status_line();
     clear_text_area();
-    show_question(&text_lines[quiz->first_question], question_lines);
-    show_choices(&text_lines[quiz->first_choice], choices);
-    const int16_t right = quiz->ask(quiz->expected_mask);
-    // ESC has left PAGE_HALTED, which ends the module like ESC on a lesson page.
-    if (current_page == PAGE_HALTED) return;
-    current_page = right ? quiz->next_if_right : quiz->next_if_wrong;
+    show_question(quiz.question, lines_in(quiz.question));
+    show_choices(quiz.choices, choices);
+    const int16_t right = choices == 4 ? ask_four_choice(quiz.expected_mask)
+                                       : ask_five_choice(quiz.expected_mask);
+    if (current_page == PAGE_HALTED) return QuizOutcome::halted;
+    return right ? QuizOutcome::right : QuizOutcome::wrong;
 }

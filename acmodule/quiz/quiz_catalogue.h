@@ -1,30 +1,29 @@
-// The quizzes of the course: question and choice blocks, the expected answer
-// and where a right and a wrong answer lead.
+// The quizzes of the course: each one's question, its choices and the
+// expected answer.  Where a right and a wrong answer lead stands in the
+// page table.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
-using AnswerOperation = int16_t (*)(int16_t expected_mask);
+constexpr int MAX_QUESTION_LINES = 3;
+constexpr int MAX_CHOICES = 5;   // one for each of F1 to F5
 
 struct QuizRecord {
     int16_t page;
-    int16_t first_question;   // position in text_lines
-    int16_t question_lines;   // 1 to 3
-    int16_t first_choice;     // position in text_lines
-    int16_t choices;          // 4 or 5
-    AnswerOperation ask;      // ask_four_choice or ask_five_choice, by the choices
-    int16_t expected_mask;    // bit 0 = choice 1 ... bit 4 = choice 5
-    int16_t next_if_right;
-    int16_t next_if_wrong;
+    const char* question[MAX_QUESTION_LINES];   // the places after the last line stay empty
+    const char* choices[MAX_CHOICES];           // 4 or 5, the one beside F1 first
+    int16_t expected_mask;                      // bit 0 = choice 1 ... bit 4 = choice 5
 };
 
-constexpr int QUIZ_COUNT = 16;
-extern const QuizRecord quiz_catalogue[QUIZ_COUNT];
+extern const std::span<const QuizRecord> quiz_catalogue;
 
 // The record of a quiz page, or nullptr.
 const QuizRecord* find_quiz(int16_t page);
 
-// The page routine of every quiz: asks the question of current_page's record
-// and moves current_page to the right or wrong successor (or leaves
-// PAGE_HALTED after ESC).  Takes (question lines, choices, unused).
-void quiz_page(int16_t question_lines, int16_t choices, int16_t unused);
+enum class QuizOutcome : uint8_t { right, wrong, halted };
+
+// Shows the question and its choices on a cleared frame and reads the
+// answer: right or wrong after F10, halted after ESC (which leaves
+// current_page at PAGE_HALTED).
+QuizOutcome ask_quiz(const QuizRecord& quiz);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "lessons/dispatch.h"
+#include "lessons/course_pages.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/options.h"
@@ -114,7 +114,7 @@ int acmodule_main(int argc, char** argv) {
     if (!read_progress_cell(PROGRESS_CELL_FILE, cell_at, start_page))
         fail("progress cell not available\n", 1);
     if (pc::tracing()) pc::trace("cell read " + std::to_string(start_page));
-    current_page = known_page(page_dispatch, page_dispatch_count, start_page);
+    current_page = known_page(course_pages, start_page);
     fill_history(current_page);
     history_depth = 0;
     cell_was_read = true;
@@ -123,7 +123,7 @@ int acmodule_main(int argc, char** argv) {
     pc::clear_screen();
     draw_screen_frame();
 
-    run_page_loop(page_dispatch, page_dispatch_count);
+    run_page_loop(course_pages);
 
     end_module(current_page == PAGE_COMPLETED ? int16_t{0} : page_history[0]);
     return 0;

@@ -6,17 +6,14 @@
 
 enum class PageKind : uint8_t { lesson, quiz, demonstration };
 
-// A lesson or demonstration routine takes (x, top y, line count); a quiz
-// routine takes (question lines, choices, unused).
-using PageRoutine = void (*)(int16_t, int16_t, int16_t);
-
-struct DispatchEntry {
-    int16_t page;
-    PageKind kind;
-    PageRoutine routine;
-    int16_t arg1;
-    int16_t arg2;
-    int16_t arg3;
+// The pages of a course as the loop sees them.
+struct CoursePages {
+    // True when a page answers to the number.
+    bool (*has_page)(int16_t page);
+    // Runs a page that has_page knows and returns its kind.  The page sets
+    // current_page to the one that follows it; after a lesson page the
+    // navigation key decides.
+    PageKind (*run_page)(int16_t page);
 };
 
-void run_page_loop(const DispatchEntry* entries, int count);
+void run_page_loop(const CoursePages& course);

@@ -16,55 +16,54 @@ namespace {
 
 struct Call {
     int16_t page;
-    int16_t arg1, arg2, arg3;
+    PageKind kind;
     bool operator==(const Call& other) const = default;
 };
 
 std::vector<Call> calls;
 
-struct Successor {
+struct FakePage {
     int16_t page;
+    PageKind kind;
     int16_t next;
 };
 
-// page  successor: 30 is a quiz, 40 a demonstration, 60 leads nowhere
-constexpr Successor successors[] = {{10, 20}, {20, 30}, {30, 40}, {40, 50}, {50, PAGE_COMPLETED}, {60, 65}};
-
-int16_t successor_of(int16_t page) {
-    for (const Successor& s : successors)
-        if (s.page == page) return s.next;
-    return 0;
-}
-
-void lesson(int16_t x, int16_t y, int16_t lines) {
-    calls.push_back({current_page, x, y, lines});
-    current_page = successor_of(current_page);
-}
-
-void quiz(int16_t question_lines, int16_t choices, int16_t unused) {
-    calls.push_back({current_page, question_lines, choices, unused});
-    current_page = successor_of(current_page);
-}
-
-// Runs its own key loop up to F10.
-void demonstration(int16_t x, int16_t y, int16_t lines) {
-    calls.push_back({current_page, x, y, lines});
-    while (!(pc::read_key() == 0 && pc::read_key() == pc::SCAN_F10)) {
-    }
-    current_page = successor_of(current_page);
-}
-
-const DispatchEntry pages[] = {
-    {10, PageKind::lesson, lesson, 140, 400, 5}, {20, PageKind::lesson, lesson, 140, 450, 3},
-    {30, PageKind::quiz, quiz, 2, 3, 0},         {40, PageKind::demonstration, demonstration, 140, 500, 4},
-    {50, PageKind::lesson, lesson, 140, 420, 6}, {60, PageKind::lesson, lesson, 140, 380, 2},
+// page  kind  successor: 30 is a quiz, 40 a demonstration, 60 leads nowhere
+constexpr FakePage fake_pages[] = {
+    {10, PageKind::lesson, 20}, {20, PageKind::lesson, 30},        {30, PageKind::quiz, 40},
+    {40, PageKind::demonstration, 50}, {50, PageKind::lesson, PAGE_COMPLETED}, {60, PageKind::lesson, 65},
 };
-constexpr int page_count = static_cast<int>(std::size(pages));
+
+// The course is fake_pages from this place on: from 1 it has no page 10.
+int first_fake = 0;
+
+const FakePage* find_fake(int16_t page) {
+    for (int i = first_fake; i < static_cast<int>(std::size(fake_pages)); ++i)
+        if (fake_pages[i].page == page) return &fake_pages[i];
+    return nullptr;
+}
+
+bool has_fake(int16_t page) { return find_fake(page) != nullptr; }
+
+// A demonstration runs its own key loop up to F10.
+PageKind run_fake(int16_t page) {
+    const FakePage& fake = *find_fake(page);
+    EXPECT_EQ(current_page, page);
+    calls.push_back({page, fake.kind});
+    if (fake.kind == PageKind::demonstration)
+        while (!(pc::read_key() == 0 && pc::read_key() == pc::SCAN_F10)) {
+        }
+    current_page = fake.next;
+    return fake.kind;
+}
+
+constexpr CoursePages pages = {has_fake, run_fake};
 
 class PageLoop : public RunnerScreen {
 protected:
     void start_at(int16_t page) {
         calls.clear();
+        first_fake = 0;
         current_page = page;
         fill_history(page);
         history_depth = 0;
@@ -98,19 +97,20 @@ TEST_F(PageLoop, RunsEachKindOfPageAndWaitsOnlyAfterLessons) {
     for (const Case& c : cases) {
         start_at(c.start);
         type_keys(c.keys);
-        run_page_loop(pages, page_count);
+        run_page_loop(pages);
         EXPECT_EQ(dispatched(), c.pages) << c.start << " " << c.keys;
         EXPECT_EQ(current_page, c.end) << c.start << " " << c.keys;
         EXPECT_EQ(history_entry(0), c.newest) << c.start << " " << c.keys;
     }
 }
 
-TEST_F(PageLoop, PagesGetTheArgumentsOfTheirEntries) {
+TEST_F(PageLoop, RunsEachPageOnceWithCurrentPageAtIt) {
     start_at(10);
     type_keys("<F10><F10><F10><ESC>");
-    run_page_loop(pages, page_count);
+    run_page_loop(pages);
     const std::vector<Call> expected = {
-        {10, 140, 400, 5}, {20, 140, 450, 3}, {30, 2, 3, 0}, {40, 140, 500, 4}, {50, 140, 420, 6},
+        {10, PageKind::lesson}, {20, PageKind::lesson}, {30, PageKind::quiz},
+        {40, PageKind::demonstration}, {50, PageKind::lesson},
     };
     EXPECT_EQ(calls, expected);
 }
@@ -132,7 +132,7 @@ TEST_F(PageLoop, UnknownPagesLeadToTheFirstPage) {
     for (const Case& c : cases) {
         start_at(c.start);
         type_keys(c.keys);
-        run_page_loop(pages, page_count);
+        run_page_loop(pages);
         EXPECT_EQ(dispatched(), c.pages) << c.start;
         EXPECT_EQ(current_page, PAGE_HALTED) << c.start;
     }
@@ -145,11 +145,12 @@ TEST_F(PageLoop, KnownPageKeepsKnownAndEndNumbers) {
     };
     const Case cases[] = {{10, 10}, {40, 40}, {PAGE_COMPLETED, PAGE_COMPLETED}, {PAGE_HALTED, PAGE_HALTED},
                           {0, 10},  {65, 10}, {32767, 10}};
-    for (const Case& c : cases) EXPECT_EQ(known_page(pages, page_count, c.page), c.known) << c.page;
+    for (const Case& c : cases) EXPECT_EQ(known_page(pages, c.page), c.known) << c.page;
     // Without a first page there is nowhere to go but the end.
-    EXPECT_EQ(known_page(pages + 1, page_count - 1, 0), PAGE_HALTED);
     start_at(0);
-    run_page_loop(pages + 1, page_count - 1);
+    first_fake = 1;
+    EXPECT_EQ(known_page(pages, 0), PAGE_HALTED);
+    run_page_loop(pages);
     EXPECT_EQ(current_page, PAGE_HALTED);
     EXPECT_TRUE(dispatched().empty());
 }

@@ -75,3 +75,17 @@ void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, 
     }
     pc::set_color(remembered);
 }
+
+void show_text_block(const char* const* lines, int16_t line_count, int16_t x, int16_t y) {
+    int16_t left = x;
+    int16_t top = y;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    // The panel routines count one more than the lines: the panel is one
+    // spacing taller than its text.
+    const int16_t count = static_cast<int16_t>(line_count + 1);
+    measure_text_block(lines, count, left, top, right, bottom);
+    draw_text_frame(left, top, right, bottom);
+    pc::set_color(15);
+    draw_text_lines(lines, count, left, top);
+}

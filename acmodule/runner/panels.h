@@ -9,3 +9,16 @@ void measure_text_block(const char* const* block, int16_t count, int16_t& x, int
                         int16_t& right, int16_t& bottom);
 void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom);
 void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, const int16_t& y);
+
+// The panel of a block of line_count lines at the text position (x, y),
+// written in colour 15; leaves the current colour at 15.
+void show_text_block(const char* const* lines, int16_t line_count, int16_t x, int16_t y);
+
+// How many places of a block hold a line: the lines stand first, the empty
+// places after them.
+template <int N>
+constexpr int16_t lines_in(const char* const (&places)[N]) {
+    int16_t count = 0;
+    while (count < N && places[count] != nullptr) ++count;
+    return count;
+}

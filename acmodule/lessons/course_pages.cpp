@@ -1,0 +1,49 @@
+// course_pages - runs a row of the page table: a lesson row through
+// show_page, a quiz row through its quiz, a demonstration row through its
+// sweep, each with the text its page number names.
+#include "lessons/course_pages.h"
+
+#include "demos/sweep_demo.h"
+#include "lessons/lesson_text.h"
+#include "lessons/page_table.h"
+#include "lessons/show_page.h"
+#include "quiz/quiz_catalogue.h"
+#include "runner/panels.h"
+#include "runner/state.h"
+#include "runner/status.h"
+
+namespace {
+
+bool has_page(int16_t page) { return find_page_row(page) != nullptr; }
+
+void run_quiz(const PageRow& row) {
+    const QuizRecord* quiz = find_quiz(row.page);
+    if (!quiz) return;
+    switch (ask_quiz(*quiz)) {
+    case QuizOutcome::right: current_page = row.next; break;
+    case QuizOutcome::wrong: current_page = row.next_if_wrong; break;
+    case QuizOutcome::halted: current_page = PAGE_HALTED; break;
+    }
+}
+
+void run_demonstration(const PageRow& row) {
+    const PageText* text = find_page_text(row.page);
+    if (!row.sweep || !text) return;
+    run_sweep_demo(*row.sweep, text->lines, lines_in(text->lines), row.panel_x, row.top_y);
+    current_page = row.next;
+    show_status_line(row.page);
+}
+
+PageKind run_page(int16_t page) {
+    const PageRow& row = *find_page_row(page);
+    switch (row.kind) {
+    case PageKind::lesson: show_page(row); break;
+    case PageKind::quiz: run_quiz(row); break;
+    case PageKind::demonstration: run_demonstration(row); break;
+    }
+    return row.kind;
+}
+
+}  // namespace
+
+const CoursePages course_pages = {has_page, run_page};

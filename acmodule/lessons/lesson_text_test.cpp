@@ -1,0 +1,163 @@
+#include "lessons/lesson_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "lessons/page_table.h"
+#include "lessons/page_test_support.h"
+#include "quiz/quiz_catalogue.h"
+#include "runner/panels.h"
+
+namespace {
+
+int leading_blanks(const char* line) {
+    int n = 0;
+    while (line[n] == ' ') ++n;
+    return n;
+}
+
+// The block as one text, lines joined by a blank, so that a figure broken
+// over two lines is still found.
+std::string page_text(int16_t page) {
+    const PageText* text = find_page_text(page);
+    if (!text) return "";
+    std::string joined;
+    for (int16_t i = 0; i < lines_in(text->lines); ++i) {
+        if (i > 0) joined += ' ';
+        joined += text->lines[i] + leading_blanks(text->lines[i]);
+    }
+    return joined;
+}
+
+// The legend of a demonstration lines its exit key up with the two lines
+// above it, so its last line keeps its blanks.
+bool padded_line(int16_t page, int16_t line) { return page == 396 && line == 2; }
+
+TEST(LessonText, LinesUseOnlyTheCourseCharactersAndNoTrailingBlanks) {
+    const char* const marks = " !#'(),-./:=\"";
+    for (const PageText& text : lesson_texts) {
+        const int16_t count = lines_in(text.lines);
+        EXPECT_GT(count, 0) << "page " << text.page << " has no text";
+        for (int16_t k = 0; k < count; ++k) {
+            const char* line = text.lines[k];
+            const size_t length = std::strlen(line);
+            ASSERT_GT(length, 0u) << "page " << text.page << " line " << k;
+            for (const char* c = line; *c != '\0'; ++c) {
+                const bool letter_or_digit = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
+                                             (*c >= '0' && *c <= '9');
+                EXPECT_TRUE(letter_or_digit || std::strchr(marks, *c) != nullptr)
+                    << "page " << text.page << ": '" << *c << "' in \"" << line << '"';
+            }
+            EXPECT_EQ(line[length - 1] == ' ', padded_line(text.page, k))
+                << "page " << text.page << ": \"" << line << '"';
+        }
+    }
+}
+
+// The panel of every page, with its shadow, lies inside the frame area in
+// every display mode, in the lesson text's size class.
+class LessonPanels : public PageScreen {};
+
+TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
+    for (int16_t mode : {6, 8, 16, 18}) {
+        use_mode(mode);
+        for (const PageText& text : lesson_texts) {
+            const PageRow* row = find_page_row(text.page);
+            ASSERT_NE(row, nullptr) << text.page;
+            int16_t left = row->panel_x, top = row->top_y, right = 0, bottom = 0;
+            measure_text_block(text.lines, static_cast<int16_t>(lines_in(text.lines) + 1), left, top,
+                               right, bottom);
+            SCOPED_TRACE("page " + std::to_string(text.page) + " in mode " + std::to_string(mode));
+            EXPECT_GE(left - 10, 20);   // the shadow lies 10 units left and below
+            EXPECT_LE(top, 570);
+            EXPECT_LE(right, 780);
+            EXPECT_GE(bottom - 10, 20);
+        }
+    }
+}
+
+// The pages a quiz leads to say which way the answer went.
+TEST(LessonText, QuizzesLeadToPagesThatSayRightOrWrong) {
+    for (const PageRow& row : page_table) {
+        if (row.kind != PageKind::quiz) continue;
+        EXPECT_NE(page_text(row.next).find("Congratulations!"), std::string::npos)
+            << "right answer of " << row.page << " on page " << row.next;
+        EXPECT_NE(page_text(row.next_if_wrong).find("You have chosen an incorrect answer."),
+                  std::string::npos)
+            << "wrong answer of " << row.page << " on page " << row.next_if_wrong;
+    }
+}
+
+// A demonstration's text is its key legend.
+TEST(LessonText, DemonstrationsShowTheirKeys) {
+    for (const PageRow& row : page_table) {
+        if (row.kind != PageKind::demonstration) continue;
+        const std::string legend = page_text(row.page);
+        for (const char* key : {"F1 ", "F2 ", "F10 "})
+            EXPECT_NE(legend.find(key), std::string::npos) << "page " << row.page << " lacks " << key;
+    }
+}
+
+// What a page must say because its picture, a quiz or another page repeats it.
+struct Mention {
+    int16_t page;
+    const char* text;
+};
+
+constexpr Mention mentions[] = {
+    {10, "KOV"}, {10, "Ohmicor"}, {10, "third module"},
+    {40, "100 ohms"},
+    {50, "condenser"},
+    {60, "impedance"},
+    {80, "microfarads"}, {80, "picofarads"},
+    {110, "millihenries"},
+    {140, "100 uF"}, {140, "4 ohms"},
+    {150, "0 Hz"}, {150, "open circuit"},
+    {160, "100 Hz"}, {160, "15.92 ohms"}, {160, "0.2 times"}, {160, "0.8 times"},
+    {170, "1000 Hz"}, {170, "1.59 ohms"}, {170, "0.72 times"}, {170, "0.28 times"},
+    {180, "10,000 Hz"}, {180, ".1592 ohms"}, {180, "0.96 times"}, {180, "0.04 times"},
+    {180, "short circuit"},
+    {190, "4-ohm"},
+    {210, "high-pass"},
+    {230, "low-pass"},
+    {240, "half of the input voltage"},
+    {250, "P = I x E"}, {250, "quarter"},
+    {290, "half"},
+    {300, "2.6038"}, {300, "15.162"},
+    {305, "half-power"}, {305, "0.707"},
+    {10000, "3.18 ohms"}, {10000, "0.00005"},
+    {10020, "millionth"}, {10020, "0.000002"},
+    {11000, "12.57 ohms"}, {11000, "0.002"},
+    {11020, "thousandth"}, {11020, "0.0005"},
+    {394, "F1"}, {394, "F2"},
+    {398, "F1"}, {398, "F2"}, {398, "Z"},
+    {410, "potentiometer"},
+    {450, "bandpass filter"},
+    {480, "Fourier"},
+    {490, "440 Hz"},
+    {500, "440 Hz"}, {500, "880 Hz"}, {500, "1320 Hz"},
+    {520, "880"}, {520, "1760"}, {520, "1320"}, {520, "2200"},
+    {540, "tonweave"},
+    {550, "tonweave"}, {550, "synthesis"},
+    {580, "80-100 Hz"}, {580, "1000-1020 Hz"},
+    {590, "50-100 Hz"}, {590, "1000-2000 Hz"},
+    {610, "RTA"},
+    {660, "tonweave"},
+    {14000, "4th"}, {14000, "3rd"}, {14000, "4800 Hz"},
+    {14020, "nth harmonic"},
+    {740, "KOV"}, {740, "Ohmicor"}, {740, "module 3"},
+    {760, "KOV"},
+};
+
+TEST(LessonText, PagesCarryTheFiguresAndNamesTheyTeach) {
+    for (const Mention& mention : mentions) {
+        const std::string text = page_text(mention.page);
+        ASSERT_FALSE(text.empty()) << mention.page;
+        EXPECT_NE(text.find(mention.text), std::string::npos)
+            << "page " << mention.page << " lacks \"" << mention.text << '"';
+    }
+}
+
+}  // namespace
