@@ -3,7 +3,8 @@
 // A presenter is one of: the window (SDL, window_presenter_sdl.cpp), the
 // headless one (no output, no input) and the browser's
 // (web_presenter_web.cpp).  The core never includes a presenter's library;
-// it talks to this interface only.
+// it talks to this interface only.  The window presenter is a module of its
+// own, opened by window_module.cpp only when a window is wanted.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,11 @@ void set_presenter(Presenter* presenter);   // owned by the caller
 Presenter* make_headless_presenter();
 
 struct Options;
-// The SDL window; nullptr when no window can be opened.
+// The window (in the browser: the page); nullptr when no window can be
+// opened.
 Presenter* make_window_presenter(const Options& options);
 
 }  // namespace pc
+
+// The window presenter module's entry point, looked up by this name.
+extern "C" __attribute__((visibility("default"))) pc::Presenter* acm_open_window(const pc::Options& options);

@@ -346,8 +346,10 @@ private:
 };
 
 }  // namespace
+}  // namespace pc
 
-Presenter* make_window_presenter(const Options& options) {
+pc::Presenter* acm_open_window(const pc::Options& options) {
+    using namespace pc;
     // The platform's own handlers turn SIGINT and SIGTERM into the quit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
@@ -374,5 +376,3 @@ Presenter* make_window_presenter(const Options& options) {
     SDL_StartTextInput();
     return new WindowPresenter(window, renderer);
 }
-
-}  // namespace pc
