@@ -54,18 +54,6 @@ async function startModule(session) {
   await waitForProgram(session.frame);
 }
 
-test('the manifest names the site as one SCO and lists every file of the package', () => {
-  const manifest = fs.readFileSync(path.join(unpacked, 'imsmanifest.xml'), 'utf8');
-  assert.match(manifest, /<schemaversion>1\.2<\/schemaversion>/);
-  assert.match(manifest, /<resource [^>]*adlcp:scormtype="sco" href="index\.html"/);
-  const listed = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1]).sort();
-  const files = execFileSync('find', ['.', '-type', 'f', '!', '-name', 'imsmanifest.xml'], { cwd: unpacked })
-    .toString().trim().split('\n').map((file) => file.replace(/^\.\//, '')).sort();
-  assert.deepEqual(listed, files);
-  for (const needed of ['index.html', 'acmodule.js', 'acmodule.wasm', 'tonweave.js', 'tonweave.wasm'])
-    assert.ok(files.includes(needed), needed);
-});
-
 test('a halted module reports its resume page and resumes there in the next session', async () => {
   const first = await launch();
   assert.equal(await first.frame.textContent('#course-status'), 'You have not started the module yet.');

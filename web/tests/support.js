@@ -3,8 +3,9 @@
 // it, and the native programs' snapshots to compare it with.
 //
 // The environment names the builds (web/test sets it): ACM_WEB_SITE the
-// built site, ACM_WEB_PACKAGE its SCORM package, ACM_NATIVE_BIN the native
-// programs, ACM_WEB_NODE_MODULES the installed node packages.
+// built site, ACM_WEB_PACKAGE and ACM_WEB_PACKAGE_2004 its SCORM 1.2 and
+// SCORM 2004 packages, ACM_NATIVE_BIN the native programs,
+// ACM_WEB_NODE_MODULES the installed node packages.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -24,6 +25,7 @@ function required(name) {
 
 export const SITE = required('ACM_WEB_SITE');
 export const PACKAGE = required('ACM_WEB_PACKAGE');
+export const PACKAGE_2004 = required('ACM_WEB_PACKAGE_2004');
 export const NATIVE_BIN = required('ACM_NATIVE_BIN');
 export const NODE_MODULES = required('ACM_WEB_NODE_MODULES');
 const require = createRequire(path.join(NODE_MODULES, '..', 'tests.cjs'));

@@ -1,0 +1,74 @@
+// The two SCORM packages: the same site as one SCO, with a manifest that
+// validates against the schema files the package carries.
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { PACKAGE, PACKAGE_2004, SITE } from './support.js';
+
+const PACKAGES = [
+  { name: 'SCORM 1.2', zip: PACKAGE, version: '1.2', scormType: 'adlcp:scormtype' },
+  { name: 'SCORM 2004', zip: PACKAGE_2004, version: '2004 4th Edition', scormType: 'adlcp:scormType' },
+];
+
+let work;
+
+before(() => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'web-packages-'));
+  for (const [i, item] of PACKAGES.entries()) {
+    item.folder = path.join(work, String(i));
+    execFileSync('unzip', ['-q', item.zip, '-d', item.folder]);
+    item.manifest = fs.readFileSync(path.join(item.folder, 'imsmanifest.xml'), 'utf8');
+  }
+});
+
+after(() => fs.rmSync(work, { recursive: true, force: true }));
+
+const filesIn = (folder) => execFileSync('find', ['.', '-type', 'f'], { cwd: folder })
+  .toString().trim().split('\n').map((file) => file.replace(/^\.\//, '')).sort();
+
+// Validates `manifest` in the package's folder against every schema its
+// xsi:schemaLocation names, imported by a schema made for the purpose.
+function validate(item, manifest) {
+  const locations = /xsi:schemaLocation="([^"]*)"/.exec(manifest)[1].trim().split(/\s+/);
+  const imports = [];
+  for (let i = 0; i < locations.length; i += 2) {
+    assert.ok(fs.existsSync(path.join(item.folder, locations[i + 1])), `${item.name}: ${locations[i + 1]} in the package`);
+    imports.push(`<xs:import namespace="${locations[i]}" schemaLocation="${locations[i + 1]}"/>`);
+  }
+  const all = path.join(item.folder, 'all-schemas.xsd');
+  fs.writeFileSync(all, `<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">${imports.join('')}</xs:schema>`);
+  const checked = path.join(item.folder, 'checked.xml');
+  fs.writeFileSync(checked, manifest);
+  const result = spawnSync('xmllint', ['--noout', '--schema', all, checked], { encoding: 'utf8' });
+  fs.rmSync(all);
+  fs.rmSync(checked);
+  return result;
+}
+
+test('each manifest names the site as one SCO and lists every file of the site', () => {
+  const site = filesIn(SITE);
+  for (const item of PACKAGES) {
+    assert.ok(item.manifest.includes(`<schemaversion>${item.version}</schemaversion>`), item.name);
+    assert.match(item.manifest, new RegExp(`<resource [^>]*${item.scormType}="sco" href="index\\.html"`), item.name);
+    const listed = [...item.manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1]).sort();
+    assert.deepEqual(listed, site, item.name);
+    const schemas = filesIn(item.folder).filter((file) => !site.includes(file) && file !== 'imsmanifest.xml');
+    assert.ok(schemas.length > 0 && schemas.every((file) => /^[^/]+\.(xsd|dtd)$/.test(file)), `${item.name}: ${schemas}`);
+    for (const needed of ['index.html', 'acmodule.js', 'acmodule.wasm', 'tonweave.js', 'tonweave.wasm'])
+      assert.ok(listed.includes(needed), `${item.name}: ${needed}`);
+  }
+});
+
+test('each manifest validates against the schema files in its package, and a damaged one does not', () => {
+  for (const item of PACKAGES) {
+    const good = validate(item, item.manifest);
+    assert.equal(good.status, 0, `${item.name}: ${good.stderr}`);
+    const damaged = validate(item, item.manifest.replace(`${item.scormType}="sco"`, `${item.scormType}="lesson"`));
+    assert.notEqual(damaged.status, 0, `${item.name}: a resource of an unknown kind`);
+    assert.match(damaged.stderr, /scorm[tT]ype/, item.name);
+  }
+});
