@@ -76,7 +76,7 @@ TEST_P(CourseWalks, EveryPageIsReachedAndEachWalkFollowsTheModel) {
         for (int page : traced_pages(actual.run)) shown.insert(page);
     }
     std::string missing;
-    for (const model::Page& page : model::pages)
+    for (const model::Page& page : model::pages())
         if (!shown.count(page.page)) missing += " " + std::to_string(page.page);
     EXPECT_EQ(missing, "") << "pages no walk showed on " << mode.adapter;
 }

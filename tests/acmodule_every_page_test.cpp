@@ -41,7 +41,7 @@ class EveryPage : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(EveryPage, DrawsAndEndsCleanly) {
     const Mode& mode = GetParam();
-    for (const model::Page& page : model::pages) {
+    for (const model::Page& page : model::pages()) {
         SCOPED_TRACE("page " + std::to_string(page.page) + " on " + mode.adapter);
         // No keys: the page is drawn, its snapshot taken at the first wait
         // for a key, and the end of input ends the module as ESC does.

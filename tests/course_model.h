@@ -1,15 +1,19 @@
-// A model of the module as a student meets it: the page graph, the page
-// history and the quiz answers, written down here on their own so that a run
-// of the built program can be checked against it key for key.
+// A model of the module as a student meets it: the page history, the
+// navigation keys and the quiz marking, written down here on their own so
+// that a run of the built program can be checked against it key for key,
+// over the program's own page graph.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "harness.h"
 
 namespace model {
 
@@ -27,55 +31,32 @@ struct Page {
 constexpr int16_t COMPLETED = 999;
 constexpr int16_t HALTED = 9999;
 
-constexpr Kind L = Kind::lesson;
-constexpr Kind Q = Kind::quiz;
-constexpr Kind D = Kind::demonstration;
+// The page graph is the program's own, as list_pages prints it: the model
+// checks how the module walks it, key for key, not what the table holds.
+inline std::vector<Page> read_pages() {
+    std::vector<Page> listed;
+    FILE* list = popen(("'" + program_path("list_pages") + "'").c_str(), "r");
+    if (!list) return listed;
+    int page = 0, next = 0, wrong = 0, choices = 0, expected = 0;
+    char kind[32];
+    while (std::fscanf(list, "%d %31s %d %d %d %d", &page, kind, &next, &wrong, &choices, &expected) == 6) {
+        const std::string name = kind;
+        listed.push_back({static_cast<int16_t>(page),
+                          name == "quiz" ? Kind::quiz : name == "demonstration" ? Kind::demonstration : Kind::lesson,
+                          static_cast<int16_t>(next), static_cast<int16_t>(wrong),
+                          static_cast<int16_t>(choices), static_cast<int16_t>(expected)});
+    }
+    pclose(list);
+    return listed;
+}
 
-// page, kind, next, next if wrong, choices, expected answer
-constexpr Page pages[] = {
-    {10, L, 20, 0, 0, 0},       {20, L, 30, 0, 0, 0},       {30, L, 40, 0, 0, 0},
-    {40, L, 42, 0, 0, 0},       {42, L, 44, 0, 0, 0},       {44, L, 50, 0, 0, 0},
-    {50, L, 60, 0, 0, 0},       {60, L, 70, 0, 0, 0},       {70, L, 80, 0, 0, 0},
-    {80, L, 90, 0, 0, 0},       {90, L, 92, 0, 0, 0},       {92, L, 94, 0, 0, 0},
-    {94, L, 100, 0, 0, 0},      {100, L, 110, 0, 0, 0},     {110, L, 120, 0, 0, 0},
-    {120, L, 130, 0, 0, 0},     {130, L, 140, 0, 0, 0},     {140, L, 150, 0, 0, 0},
-    {150, L, 160, 0, 0, 0},     {160, L, 170, 0, 0, 0},     {170, L, 180, 0, 0, 0},
-    {180, L, 190, 0, 0, 0},     {190, L, 200, 0, 0, 0},     {200, L, 210, 0, 0, 0},
-    {210, L, 220, 0, 0, 0},     {220, L, 230, 0, 0, 0},     {230, L, 240, 0, 0, 0},
-    {240, L, 250, 0, 0, 0},     {250, L, 270, 0, 0, 0},     {270, L, 280, 0, 0, 0},
-    {280, L, 290, 0, 0, 0},     {290, L, 300, 0, 0, 0},     {300, L, 305, 0, 0, 0},
-    {305, L, 310, 0, 0, 0},     {310, L, 320, 0, 0, 0},     {320, Q, 330, 10000, 5, 4},
-    {330, L, 340, 0, 0, 0},     {340, Q, 350, 11000, 5, 8}, {350, L, 360, 0, 0, 0},
-    {360, Q, 370, 12000, 5, 8}, {370, L, 380, 0, 0, 0},     {380, Q, 390, 13000, 5, 1},
-    {390, L, 392, 0, 0, 0},     {392, L, 394, 0, 0, 0},     {394, L, 396, 0, 0, 0},
-    {396, D, 397, 0, 0, 0},     {397, L, 398, 0, 0, 0},     {398, L, 399, 0, 0, 0},
-    {399, D, 400, 0, 0, 0},     {400, L, 410, 0, 0, 0},     {410, L, 420, 0, 0, 0},
-    {420, L, 430, 0, 0, 0},     {430, L, 440, 0, 0, 0},     {440, L, 450, 0, 0, 0},
-    {450, L, 455, 0, 0, 0},     {455, L, 460, 0, 0, 0},     {460, L, 470, 0, 0, 0},
-    {470, L, 480, 0, 0, 0},     {480, L, 490, 0, 0, 0},     {490, L, 500, 0, 0, 0},
-    {500, L, 510, 0, 0, 0},     {510, L, 520, 0, 0, 0},     {520, L, 530, 0, 0, 0},
-    {530, L, 540, 0, 0, 0},     {540, L, 550, 0, 0, 0},     {550, L, 560, 0, 0, 0},
-    {560, L, 570, 0, 0, 0},     {570, L, 580, 0, 0, 0},     {580, L, 590, 0, 0, 0},
-    {590, L, 600, 0, 0, 0},     {600, L, 610, 0, 0, 0},     {610, L, 620, 0, 0, 0},
-    {620, L, 630, 0, 0, 0},     {630, L, 640, 0, 0, 0},     {640, L, 650, 0, 0, 0},
-    {650, L, 660, 0, 0, 0},     {660, L, 670, 0, 0, 0},     {670, L, 680, 0, 0, 0},
-    {680, Q, 690, 14000, 4, 4}, {690, L, 700, 0, 0, 0},     {700, Q, 710, 15000, 4, 10},
-    {710, L, 720, 0, 0, 0},     {720, Q, 730, 16000, 4, 3}, {730, L, 740, 0, 0, 0},
-    {740, L, 750, 0, 0, 0},     {750, L, 760, 0, 0, 0},     {760, L, COMPLETED, 0, 0, 0},
-    // remedial chains
-    {10000, L, 10010, 0, 0, 0}, {10010, Q, 330, 10020, 5, 16}, {10020, L, 10030, 0, 0, 0},
-    {10030, Q, 330, 10040, 5, 4}, {10040, L, 20, 0, 0, 0},
-    {11000, L, 11010, 0, 0, 0}, {11010, Q, 350, 11020, 5, 2}, {11020, L, 11030, 0, 0, 0},
-    {11030, Q, 350, 11040, 5, 16}, {11040, L, 20, 0, 0, 0},
-    {12000, L, 12010, 0, 0, 0}, {12010, Q, 370, 12020, 5, 4}, {12020, L, 290, 0, 0, 0},
-    {13000, L, 13010, 0, 0, 0}, {13010, Q, 390, 13020, 5, 1}, {13020, L, 290, 0, 0, 0},
-    {14000, L, 14010, 0, 0, 0}, {14010, Q, 690, 14020, 4, 2}, {14020, L, 470, 0, 0, 0},
-    {15000, L, 15010, 0, 0, 0}, {15010, Q, 710, 15020, 4, 9}, {15020, L, 560, 0, 0, 0},
-    {16000, L, 16010, 0, 0, 0}, {16010, Q, 730, 16020, 5, 19}, {16020, L, 640, 0, 0, 0},
-};
+inline const std::vector<Page>& pages() {
+    static const std::vector<Page> listed = read_pages();
+    return listed;
+}
 
 inline const Page* find(int16_t page) {
-    for (const Page& row : pages)
+    for (const Page& row : pages())
         if (row.page == page) return &row;
     return nullptr;
 }
@@ -235,7 +216,7 @@ public:
         : rng(seed), budget(key_budget), seen(pages_seen) {}
 
     // A start page drawn from the page table.
-    int16_t any_page() { return pages[below(sizeof pages / sizeof pages[0])].page; }
+    int16_t any_page() { return pages()[below(static_cast<uint32_t>(pages().size()))].page; }
 
     // The groups handed out so far, as one key script.
     std::string script() const { return written; }

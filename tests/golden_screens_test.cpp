@@ -51,25 +51,6 @@ std::string run_hashes(const RunResult& run, const std::string& dir, int16_t cel
     return pixels.hex() + " " + trace.hex();
 }
 
-std::vector<model::Page> listed_pages() {
-    std::vector<model::Page> listed;
-    FILE* list = popen(("'" + program_path("list_pages") + "'").c_str(), "r");
-    if (!list) return listed;
-    int page = 0;
-    char kind[32];
-    while (std::fscanf(list, "%d %31s", &page, kind) == 2) {
-        const model::Page* row = model::find(static_cast<int16_t>(page));
-        model::Page entry{static_cast<int16_t>(page), model::Kind::lesson, 0, 0, 0, 0};
-        if (row) entry = *row;
-        entry.kind = std::string(kind) == "quiz"            ? model::Kind::quiz
-                     : std::string(kind) == "demonstration" ? model::Kind::demonstration
-                                                            : model::Kind::lesson;
-        listed.push_back(entry);
-    }
-    pclose(list);
-    return listed;
-}
-
 // From page 10 to the end, every lesson and demonstration left with F10;
 // each quiz answered `first_wrong` ? wrong at its first showing, right after.
 std::string walk_keys(bool first_wrong) {
@@ -93,7 +74,7 @@ std::string walk_keys(bool first_wrong) {
 
 std::vector<Case> acmodule_cases() {
     std::vector<Case> cases;
-    for (const model::Page& page : listed_pages()) {
+    for (const model::Page& page : model::pages()) {
         const std::string number = std::to_string(page.page);
         cases.push_back({"page-" + number, "", page.page});
         if (page.kind == model::Kind::quiz)

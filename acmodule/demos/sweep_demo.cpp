@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "demos/demo_pictures.h"
+#include "pictures/demo_pictures.h"
 #include "draw/primitives.h"
 #include "draw/voltmeter.h"
 #include "runner/panels.h"

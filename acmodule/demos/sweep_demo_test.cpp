@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "demos/demo_pictures.h"
+#include "pictures/demo_pictures.h"
 #include "draw/primitives.h"
 #include "draw/voltmeter.h"
 #include "lessons/page_test_support.h"

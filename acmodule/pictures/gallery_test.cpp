@@ -12,11 +12,10 @@ class Gallery : public PictureSurface {};
 TEST_F(Gallery, WritesEveryPictureInEveryMode) {
     const char* folder = std::getenv("ACM_PICTURE_GALLERY");
     if (!folder) GTEST_SKIP() << "set ACM_PICTURE_GALLERY to a folder to write the pictures";
-    for (int i = 0; i < picture_catalogue_count; ++i) {
-        const CatalogueEntry& e = picture_catalogue[i];
+    for (const CatalogueEntry& e : picture_catalogue) {
         for (int16_t mode : PAGE_MODES) {
             use_page_mode(mode);
-            e.routine(e.dx, e.dy);
+            e.routine(0, 0);
             const pc::Frame frame = pc::compose_frame(false);
             const std::string path =
                 std::string(folder) + "/" + e.name + "_" + std::to_string(mode) + ".png";

@@ -54,6 +54,17 @@ protected:
         return painted_alone([&] { draw_label(text, x, y, size_class, 0); });
     }
 
+    // The size class select_font was last asked for in a recording; 0 when
+    // nothing asked.
+    static int16_t size_class_left(const std::vector<DrawCall>& calls) {
+        int16_t size_class = 0;
+        for (const DrawCall& call : calls) {
+            if (call.routine == "draw_label") size_class = call.args[2];
+            if (call.routine == "draw_voltmeter") size_class = 2;   // its reading
+        }
+        return size_class;
+    }
+
     // True when every pixel of the list shows the colour.
     static bool all_in_colour(const std::vector<Pixel>& list, uint8_t colour) {
         for (const Pixel& p : list)

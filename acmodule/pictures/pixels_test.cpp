@@ -196,11 +196,10 @@ TEST_F(PicturePixels, ImpedanceIsSpelledAsTheScreenHasIt) {
 // Only the analyser set-up leaves the checkerboard as the fill mask; the
 // next filled shape takes it up until something sets the solid mask again.
 TEST_F(PicturePixels, AnalyzerSetupLeavesTheCheckerboard) {
-    for (int i = 0; i < picture_catalogue_count; ++i) {
-        const CatalogueEntry& e = picture_catalogue[i];
+    for (const CatalogueEntry& e : picture_catalogue) {
         SCOPED_TRACE(e.name);
         use_page_mode(18);
-        e.routine(e.dx, e.dy);
+        e.routine(0, 0);
         uint8_t mask[8];
         pc::get_fill_mask(mask);
         const uint8_t* expected = e.routine == pic_analyzer_setup ? fill_masks[1] : fill_masks[0];

@@ -1,7 +1,7 @@
 // demo_pictures - the frequency arrow, the two demonstration circuits and
 // the note on the symbol Z.  Each adds its offset (x, y) to every point.
 // Depends on: the drawing primitives, the symbols and the voltmeter.
-#include "demos/demo_pictures.h"
+#include "pictures/demo_pictures.h"
 
 #include "draw/primitives.h"
 #include "draw/symbols.h"

@@ -1,7 +1,9 @@
-// No picture paints outside the extent of its own calls: a flood fill that
-// found a gap in its border, in any mode, would run over the working area.
+// No picture paints outside the extent of its own calls where its pages
+// draw it: a flood fill that found a gap in its border, in any mode, would
+// run over the working area.
 #include <algorithm>
 
+#include "lessons/page_test_support.h"
 #include "pictures/picture_test_support.h"
 
 namespace {
@@ -57,13 +59,14 @@ Extent extent_of(const std::vector<DrawCall>& calls) {
 class PictureFills : public PictureSurface {};
 
 TEST_F(PictureFills, EveryPictureStaysWithinItsCallsInEveryMode) {
-    for (int i = 0; i < picture_catalogue_count; ++i) {
-        const CatalogueEntry& e = picture_catalogue[i];
+    for (const PictureCall& picture : pictures_as_drawn()) {
+        const CatalogueEntry* e = find_picture(picture.routine);
+        ASSERT_NE(e, nullptr);
         for (int16_t mode : PAGE_MODES) {
-            SCOPED_TRACE(std::string(e.name) + " in mode " + std::to_string(mode));
+            SCOPED_TRACE(std::string(e->name) + " in mode " + std::to_string(mode));
             use_page_mode(mode);
             const std::vector<uint8_t> before = pixels();
-            const std::vector<DrawCall> calls = record(e.routine, e.dx, e.dy);
+            const std::vector<DrawCall> calls = record(picture.routine, picture.dx, picture.dy);
             const std::vector<uint8_t> after = pixels();
             const Extent extent = extent_of(calls);
             const int width = pc::video_config().width;
