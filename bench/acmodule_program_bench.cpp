@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@ namespace {
 
 struct Child {
     bool ok = false;
+    double wall_ms = 0;
     double cpu_ms = 0;
     double peak_rss_mb = 0;
 };
@@ -41,18 +43,14 @@ std::string course_folder(int16_t start) {
     return folder;
 }
 
-// Runs acmodule in `folder` with the options; the launch argument names
-// offset 0 of segment 0.
-Child run_acmodule(const std::string& folder, const std::vector<std::string>& options) {
-    static const std::string program = pc::executable_folder() + "/acmodule";
-    std::vector<std::string> args = {program, "--headless"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.push_back(std::string(ACMODULE_LAUNCH_TAG) + "000000");
+// Runs argv[0] in `folder`, its output thrown away.
+Child run_child(std::vector<std::string> args, const std::string& folder) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
     Child child;
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0) return child;
     if (pid == 0) {
@@ -62,17 +60,33 @@ Child run_acmodule(const std::string& folder, const std::vector<std::string>& op
             dup2(quiet, STDERR_FILENO);
         }
         if (chdir(folder.c_str()) != 0) _exit(127);
-        execv(program.c_str(), argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return child;
+    child.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     child.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     child.peak_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
     return child;
+}
+
+// Runs acmodule in `folder` with the options; the launch argument names
+// offset 0 of segment 0.
+Child run_acmodule(const std::string& folder, const std::vector<std::string>& options) {
+    std::vector<std::string> args = {pc::executable_folder() + "/acmodule", "--headless"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(std::string(ACMODULE_LAUNCH_TAG) + "000000");
+    return run_child(args, folder);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // F10 on every lesson page, and at each quiz the answer that leads to a page
@@ -122,6 +136,32 @@ void start_up_to_first_page(benchmark::State& state, const char* adapter) {
 }
 BENCHMARK_CAPTURE(start_up_to_first_page, vga, "vga")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(start_up_to_first_page, hercules, "hercules")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up against its floor: exec to the first page and out again, beside
+// bare_frame, a C program that only writes a frame.  Each iteration starts
+// both, so the machine's noise falls on both alike; the figure is the ratio
+// of their medians.
+void start_up_against_floor(benchmark::State& state) {
+    const std::string folder = course_folder(10);
+    const std::string floor_program = pc::executable_folder() + "/bare_frame";
+    std::vector<double> floor_ms, program_ms;
+    for (auto _ : state) {
+        const Child floor = run_child({floor_program}, folder);
+        const Child program = run_acmodule(folder, {"--adapter=vga"});
+        if (!floor.ok || !program.ok) {
+            state.SkipWithError("bare_frame or acmodule did not end cleanly");
+            break;
+        }
+        floor_ms.push_back(floor.wall_ms);
+        program_ms.push_back(program.wall_ms);
+        state.SetIterationTime(program.wall_ms / 1e3);
+    }
+    state.counters["floor_ms"] = median(floor_ms);
+    state.counters["program_ms"] = median(program_ms);
+    state.counters["ratio"] = median(floor_ms) > 0 ? median(program_ms) / median(floor_ms) : 0;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(start_up_against_floor)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // Every page of the course in one run, as a student who answers each quiz
 // wrong once and then right.
