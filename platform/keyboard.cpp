@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "presenter.h"
+#include "run_status.h"
 #include "snapshot.h"
 #include "trace.h"
 
@@ -185,7 +186,7 @@ void quit_program() {
         if (tracing()) trace("quit");
         if (quit_handler) quit_handler();
     }
-    std::exit(0);
+    std::exit(run_status());
 }
 
 }  // namespace pc

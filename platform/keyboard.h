@@ -63,6 +63,6 @@ using QuitHandler = void (*)();
 void set_quit_handler(QuitHandler handler);
 void install_signal_handlers();
 bool quit_signalled();                // a signal has arrived
-[[noreturn]] void quit_program();     // runs the handler, then ends with status 0
+[[noreturn]] void quit_program();     // runs the handler, then ends with run_status()
 
 }  // namespace pc

@@ -2,10 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "raster.h"
+#include "run_status.h"
 #include "trace.h"
 
 namespace pc {
@@ -13,6 +14,24 @@ namespace {
 
 std::string snapshot_folder;
 int snapshot_count = 0;
+
+bool write_text_screen(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return false;
+    int error = 0;
+    for (const std::string& line : text_screen_lines())
+        if (!error && (std::fputs(line.c_str(), file) < 0 || std::fputc('\n', file) == EOF)) error = errno;
+    if (std::fclose(file) != 0 && !error) error = errno;
+    errno = error;
+    return error == 0;
+}
+
+// The first snapshot that cannot be written ends the series: later numbers
+// would no longer match the key waits.
+void lose_snapshots(const std::string& path, int error) {
+    snapshot_folder.clear();
+    report_lost_output("snapshot", path, error);
+}
 
 }  // namespace
 
@@ -31,10 +50,13 @@ void take_snapshot() {
     std::snprintf(name, sizeof name, "%04d", ++snapshot_count);
     std::string base = snapshot_folder + "/" + name;
     Frame frame = compose_frame(true);
-    write_indexed_png(base + ".png", frame.pixels, frame.width, frame.height, frame.palette, frame.colours);
-    if (video_config().text) {
-        std::ofstream text(base + ".txt");
-        for (const std::string& line : text_screen_lines()) text << line << '\n';
+    if (!write_indexed_png(base + ".png", frame.pixels, frame.width, frame.height, frame.palette, frame.colours)) {
+        lose_snapshots(base + ".png", errno);
+        return;
+    }
+    if (video_config().text && !write_text_screen(base + ".txt")) {
+        lose_snapshots(base + ".txt", errno);
+        return;
     }
     if (tracing()) trace("snapshot " + quoted(base + ".png"));
 }

@@ -8,6 +8,7 @@
 namespace pc {
 
 // Writes pixels (palette indices) with the given palette (0xRRGGBB entries).
+// On failure errno says why (EINVAL for a picture that cannot be written).
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t* palette, int colours);
 // Reads an indexed PNG written by write_indexed_png; false on any error.
@@ -18,7 +19,9 @@ bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int
 // cannot be made.
 bool set_snapshot_folder(const std::string& folder);
 // Writes the next NNNN.png (and NNNN.txt for a text screen) when snapshots
-// are on; called just before each wait for a key with none waiting.
+// are on; called just before each wait for a key with none waiting.  The
+// first file that cannot be written is reported and ends the snapshots
+// (see run_status).
 void take_snapshot();
 
 }  // namespace pc

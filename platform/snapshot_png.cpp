@@ -2,6 +2,7 @@
 // The browser build has its own writer (snapshot_png_web.cpp).
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "snapshot.h"
@@ -23,39 +24,79 @@ struct File {
     File& operator=(const File&) = delete;
 };
 
-}  // namespace
+// Where the writer's bytes go; the first failure's errno is kept for the
+// message, since libpng's own error text names no cause.
+struct WriteSink {
+    std::FILE* file;
+    int error;
+};
 
-bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
-                       const uint32_t* palette, int colours) {
-    File file(path, "wb");
-    if (!file.handle || width <= 0 || height <= 0 || colours < 1 || colours > 256) return false;
+void on_png_write(png_structp png, png_bytep bytes, png_size_t count) {
+    WriteSink* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
+    if (std::fwrite(bytes, 1, count, sink->file) != count) {
+        sink->error = errno;
+        png_error(png, "write failed");
+    }
+}
+
+void on_png_flush(png_structp png) {
+    WriteSink* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
+    if (std::fflush(sink->file) != 0) {
+        sink->error = errno;
+        png_error(png, "write failed");
+    }
+}
+
+// The libpng part of the writer.  libpng reports errors by longjmp back to
+// the setjmp here, which skips destructors: nothing below holds one.
+bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                      int colours) {
+    png_color entries[256];
+    for (int i = 0; i < colours; ++i)
+        entries[i] = png_color{static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
+                               static_cast<png_byte>(palette[i])};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
+        errno = ENOMEM;
         return false;
     }
+    WriteSink sink{file, 0};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
+        errno = sink.error ? sink.error : EIO;
         return false;
     }
-    png_init_io(png, file.handle);
+    png_set_write_fn(png, &sink, on_png_write, on_png_flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_color> entries(static_cast<size_t>(colours));
-    for (int i = 0; i < colours; ++i) {
-        entries[static_cast<size_t>(i)] = png_color{static_cast<png_byte>(palette[i] >> 16),
-                                                    static_cast<png_byte>(palette[i] >> 8),
-                                                    static_cast<png_byte>(palette[i])};
-    }
-    png_set_PLTE(png, info, entries.data(), colours);
+    png_set_PLTE(png, info, entries, colours);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+}  // namespace
+
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t* palette, int colours) {
+    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
+        errno = EINVAL;
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    int error = write_png_stream(file, pixels, width, height, palette, colours) ? 0 : errno;
+    // A full disk often shows only when the last buffer goes out.
+    if (std::fflush(file) != 0 && !error) error = errno;
+    if (std::fclose(file) != 0 && !error) error = errno;
+    errno = error;
+    return error == 0;
 }
 
 bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width, int& height) {

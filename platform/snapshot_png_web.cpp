@@ -4,6 +4,7 @@
 // deflate's stored blocks: a valid PNG that is larger than a compressed one,
 // which does not matter in the in-memory file system.  Reading PNG files is
 // left to the native build, whose tests are the only readers.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -72,7 +73,10 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
 
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t* palette, int colours) {
-    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) return false;
+    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
+        errno = EINVAL;
+        return false;
+    }
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> png(signature, signature + 8);
 
@@ -103,8 +107,10 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
 
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    return std::fclose(file) == 0 && written;
+    int error = std::fwrite(png.data(), 1, png.size(), file) == png.size() ? 0 : errno;
+    if (std::fclose(file) != 0 && !error) error = errno;
+    errno = error;
+    return error == 0;
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -35,6 +36,22 @@ TEST(Snapshot, DecodesBackIndexByIndex) {
     std::ofstream(folder + "/broken.png") << "not a picture";
     EXPECT_FALSE(pc::read_indexed_png(folder + "/broken.png", read, read_width, read_height));
     EXPECT_FALSE(pc::read_indexed_png(folder + "/missing.png", read, read_width, read_height));
+}
+
+// A full disk fails inside libpng's row writes, whose error path jumps back
+// over the writer (the sanitizer build finds what that jump leaks).
+TEST(Snapshot, AFullDiskFailsTheWriteWithItsReason) {
+    const int width = 640, height = 480;
+    std::vector<uint8_t> noise(width * height);
+    uint32_t state = 1;
+    for (uint8_t& pixel : noise) pixel = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 28);
+    uint32_t palette[16] = {};
+    errno = 0;
+    EXPECT_FALSE(pc::write_indexed_png("/dev/full", noise.data(), width, height, palette, 16));
+    EXPECT_EQ(errno, ENOSPC);
+    errno = 0;
+    EXPECT_FALSE(pc::write_indexed_png("/dev/full", noise.data(), 1, 1, palette, 16)) << "failing only at the close";
+    EXPECT_EQ(errno, ENOSPC);
 }
 
 TEST(Snapshot, ScreensAreNumberedAndTextScreensGetTheirLines) {

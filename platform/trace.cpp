@@ -1,20 +1,37 @@
 #include "trace.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include "run_status.h"
 
 namespace pc {
 namespace {
 std::FILE* trace_file = nullptr;
+std::string trace_path;
+
+// The first failed write ends the trace: a trace with a hole in it would
+// mislead more than one that stops.
+void lose_trace(int error) {
+    std::fclose(trace_file);
+    trace_file = nullptr;
+    report_lost_output("trace", trace_path, error);
 }
+}  // namespace
 
 bool open_trace(const std::string& path) {
     close_trace();
     trace_file = std::fopen(path.c_str(), "w");
+    trace_path = path;
     return trace_file != nullptr;
 }
 
 void close_trace() {
-    if (trace_file) std::fclose(trace_file);
+    if (!trace_file) return;
+    if (std::fclose(trace_file) != 0) {
+        trace_file = nullptr;
+        report_lost_output("trace", trace_path, errno);
+    }
     trace_file = nullptr;
 }
 
@@ -23,9 +40,9 @@ bool tracing() { return trace_file != nullptr; }
 // Flushed line by line: a run that ends by a signal or std::exit keeps its trace.
 void trace(const std::string& line) {
     if (!trace_file) return;
-    std::fputs(line.c_str(), trace_file);
-    std::fputc('\n', trace_file);
-    std::fflush(trace_file);
+    if (std::fputs(line.c_str(), trace_file) < 0 || std::fputc('\n', trace_file) == EOF ||
+        std::fflush(trace_file) != 0)
+        lose_trace(errno);
 }
 
 std::string quoted(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/options.h"
 #include "platform/raster.h"
+#include "platform/run_status.h"
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
 #include "sine_table.h"
@@ -119,5 +120,5 @@ int tonweave_main(int argc, char** argv) {
     pc::set_quit_handler(quit_as_stop);
     run_synthesizer();
     pc::stop_platform();
-    return 0;
+    return pc::run_status();
 }

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/options.h"
 #include "platform/raster.h"
+#include "platform/run_status.h"
 #include "platform/trace.h"
 #include "runner/font_select.h"
 #include "runner/launch_argument.h"
@@ -126,5 +127,5 @@ int acmodule_main(int argc, char** argv) {
     run_page_loop(course_pages);
 
     end_module(current_page == PAGE_COMPLETED ? int16_t{0} : page_history[0]);
-    return 0;
+    return pc::run_status();
 }

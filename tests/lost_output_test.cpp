@@ -1,0 +1,48 @@
+// Output that cannot be written: a full disk under the snapshots or the
+// trace is reported, the rest of that stream is dropped, the student's
+// place is still saved, and the run ends with status 1.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+constexpr uint32_t ADDRESS = 913 * 16u + 42;
+
+TEST(LostOutput, AFullDiskIsReportedAndTheRunFails) {
+    struct Case {
+        const char* name;
+        const char* full_file;   // in the run's folder, a link to /dev/full; empty: none
+        std::vector<std::string> options;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"the second snapshot", "shots/0002.png", {"--snapshot=shots"},
+         "snapshot not written: shots/0002.png: No space left on device\n"},
+        {"the trace", "", {"--trace=/dev/full"}, "trace not written: /dev/full: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = make_temp_dir("lost");
+        std::filesystem::create_directory(dir + "/shots");
+        if (*c.full_file) std::filesystem::create_symlink("/dev/full", dir + "/" + c.full_file);
+        write_cell_file(dir, ADDRESS, 10);
+        std::vector<std::string> args = c.options;
+        args.push_back(launch_argument(42, 913));
+        RunResult run = run_program("acmodule", args, dir, "<F10><F10><ESC>");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(read_cell(dir, ADDRESS), 30) << "the place is saved all the same";
+        EXPECT_TRUE(std::filesystem::exists(dir + "/shots/0001.png") == (c.options[0] == "--snapshot=shots"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/shots/0003.png")) << "no snapshots after the lost one";
+        std::filesystem::remove_all(dir);
+    }
+}
+
+}  // namespace
