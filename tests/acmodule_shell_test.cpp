@@ -1,14 +1,18 @@
 // The stand-in course shell keeps one student's place across runs of
 // acmodule: a new student starts at page 10, a halted run resumes where it
 // stopped, and a completed module starts over.
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -179,6 +183,143 @@ TEST(CourseShell, AFailedStartKeepsThePlaceAndPassesTheStatusOn) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: course-shell", 0), 0u);
     std::filesystem::remove_all(work);
+}
+
+TEST(CourseShell, BadStateFilesGetTheShellsOwnMessage) {
+    struct Case {
+        const char* name;
+        const char* state;                // --state=, below the work folder
+        const char* make;                 // what stands in its way, made by a shell command in the work folder
+        std::vector<std::string> options;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"an empty state folder name", "", "", {}, 2, "course-shell: --state needs a folder\n"},
+        {"a state folder below a file", "file/student", "touch file", {}, 1,
+         "course-shell: cannot make the state folder file/student\n"},
+        {"a folder named PROGRESS.CEL", "student", "mkdir -p student/PROGRESS.CEL", {}, 1,
+         "course-shell: student/PROGRESS.CEL is not a plain file; move it away to start afresh\n"},
+        {"a link to a full device", "student", "mkdir student && ln -s /dev/full student/PROGRESS.CEL", {}, 1,
+         "course-shell: student/PROGRESS.CEL is not a plain file; move it away to start afresh\n"},
+        {"a pipe, which would hang the shell", "student", "mkdir student && mkfifo student/PROGRESS.CEL", {}, 1,
+         "course-shell: student/PROGRESS.CEL is not a plain file; move it away to start afresh\n"},
+        // acmodule's message has no line end of its own.
+        {"acmodule refusing the launch", "student", "", {"--tag=ZZZ"}, 1,
+         "permission denied\ncourse-shell: acmodule ended with status 1; your place is kept at page 10\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string work = make_temp_dir("shellbad");
+        ASSERT_EQ(std::system(("cd " + quote(work) + " && true " + (*c.make ? "&& " : "") + c.make).c_str()), 0);
+        std::vector<std::string> options = c.options;
+        options.push_back(std::string("--state=") + c.state);
+        ShellRun run = run_shell(work, options, "<F10><ESC>");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.pages.empty());
+        std::filesystem::remove_all(work);
+    }
+}
+
+// A shell whose acmodule has a window (SDL's dummy driver) and so waits for
+// the live keyboard once its script is used up.
+pid_t start_windowed_shell(const std::string& work, const std::string& state, const std::string& keys) {
+    return spawn_program({source_path("shell/course-shell"), "--acmodule=" + program_path("acmodule"),
+                          std::string("--tag=") + ACMODULE_LAUNCH_TAG, "--state=" + state, "--keys=" + keys,
+                          "--trace=" + work + "/trace.txt", "--snapshot=" + work + "/shots"},
+                         work, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, work + "/out.txt",
+                         work + "/err.txt");
+}
+
+// Waits until the first shell's acmodule has shown `screens` screens.
+bool shown(const std::string& work, size_t screens) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        size_t count = 0;
+        std::istringstream lines(read_file(work + "/trace.txt"));
+        for (std::string line; std::getline(lines, line);) count += line.rfind("snapshot ", 0) == 0;
+        if (count >= screens) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+int exit_status(pid_t pid) {
+    int raw = 0;
+    if (waitpid(pid, &raw, 0) != pid) return -2;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(CourseShell, ASecondSessionOnTheSameStateIsRefused) {
+    const std::string work = make_temp_dir("shelllock");
+    const std::string state = work + "/student";
+    pid_t first = start_windowed_shell(work, state, "<F10><F10>");
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(shown(work, 3)) << read_file(work + "/err.txt");
+    const std::string second = work + "/second";
+    std::filesystem::create_directory(second);
+    ShellRun refused = run_shell(second, {"--state=" + state}, "<ESC>");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "course-shell: the module is already open (another course shell uses " + state + ")\n");
+    EXPECT_TRUE(refused.pages.empty()) << "acmodule is not started";
+    kill(first, SIGTERM);
+    EXPECT_EQ(exit_status(first), 0);
+    EXPECT_EQ(read_cell(state, SHELL_CELL), 30) << "the first session's place";
+    ShellRun after = run_shell(second, {"--state=" + state}, "<ESC>");
+    EXPECT_EQ(after.out, "You will resume at page 30.\n") << "the lock ends with the session";
+    std::filesystem::remove_all(work);
+}
+
+// A quit signal to the shell reaches acmodule, which saves the place; the
+// shell waits for it and reports as usual.
+TEST(CourseShell, QuitSignalsGoOnToAcmodule) {
+    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal_number);
+        const std::string work = make_temp_dir("shellsignal");
+        const std::string state = work + "/student";
+        pid_t shell = start_windowed_shell(work, state, "<F10><F10>");
+        ASSERT_GT(shell, 0);
+        ASSERT_TRUE(shown(work, 3)) << read_file(work + "/err.txt");
+        kill(shell, signal_number);
+        EXPECT_EQ(exit_status(shell), 0);
+        EXPECT_EQ(read_file(work + "/out.txt"), "You will resume at page 30.\n");
+        EXPECT_NE(read_file(work + "/trace.txt").find("cell write 30\n"), std::string::npos)
+            << "acmodule ended before the shell";
+        std::filesystem::remove_all(work);
+    }
+}
+
+// ./run in a copy of the repository whose installer, build tool and shell
+// are stand-ins: the shell starts in the caller's folder, where the relative
+// paths of --keys=@FILE, --trace, --snapshot and --state belong.
+TEST(RunCommand, StartsTheShellInTheCallersFolder) {
+    const std::string work = make_temp_dir("runcommand");
+    namespace fs = std::filesystem;
+    for (const char* folder : {"repo/tools", "repo/shell", "repo/build", "bin", "caller"})
+        fs::create_directories(work + "/" + folder);
+    fs::copy_file(source_path("run"), work + "/repo/run");
+    const struct {
+        const char* path;
+        const char* text;
+    } files[] = {
+        {"repo/tools/install-deps", "#!/bin/sh\nexit 0\n"},
+        {"bin/cmake", "#!/bin/sh\nexit 0\n"},
+        {"repo/shell/course-shell", "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } >\"$(dirname \"$0\")/../called.txt\"\n"},
+        {"repo/build/CMakeCache.txt", "ACMODULE_LAUNCH_TAG:STRING=XY9\n"},
+    };
+    for (const auto& file : files) {
+        std::ofstream(work + "/" + file.path) << file.text;
+        fs::permissions(work + "/" + file.path, fs::perms::owner_all, fs::perm_options::add);
+    }
+    const std::string command = "cd " + quote(work + "/caller") + " && PATH=" + quote(work + "/bin") +
+                                ":\"$PATH\" ../repo/run --keys=@k.txt --trace=t.txt >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string repo = fs::canonical(work + "/repo").string();
+    EXPECT_EQ(read_file(work + "/repo/called.txt"), fs::canonical(work + "/caller").string() + "\n--acmodule=" + repo +
+                                                        "/build/bin/acmodule\n--tag=XY9\n--keys=@k.txt\n--trace=t.txt\n");
+    fs::remove_all(work);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,11 @@ int spawn_program(std::vector<std::string> argv, const std::string& dir,
                   const std::string& err_path) {
     pid_t pid = fork();
     if (pid != 0) return pid;
+    // As from a terminal, whatever the test runner ignores or blocks.
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signal_number, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (const EnvChange& change : env) {
         if (change.value) setenv(change.name.c_str(), change.value, 1);
