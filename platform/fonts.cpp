@@ -103,17 +103,6 @@ bool already_registered(const FonFont& font) {
 
 int16_t to_int16(int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); }
 
-// Sets the 1 bits of a bitmap whose top-left pixel goes to (x, y).
-void paint(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            if (!((rows[row * row_bytes + column / 8] >> (7 - column % 8)) & 1)) continue;
-            // Clamped far off screen, where set_pixel clips it, rather than wrapped onto it.
-            set_pixel(to_int16(x + column), to_int16(y + row));
-        }
-    }
-}
-
 }  // namespace
 
 int16_t register_fonts(const std::string& folder) {
@@ -181,14 +170,15 @@ void draw_text(const std::string& text) {
         for (char c : text) {
             const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c));
             if (!glyph) continue;
-            paint(glyph->rows.data(), fon_row_bytes(glyph->width), glyph->width, font.height, pen + glyph->left, y);
+            paint_bits(glyph->rows.data(), fon_row_bytes(glyph->width), glyph->width, font.height, pen + glyph->left,
+                       y);
             pen += glyph->advance;
         }
     } else {
         VideoConfig config = video_config();
         const CellFont& cells = cell_font(config.cell_height);
         for (char c : text) {
-            paint(cells.rows + static_cast<unsigned char>(c) * cells.height, 1, cells.width, cells.height, pen, y);
+            paint_bits(cells.rows + static_cast<unsigned char>(c) * cells.height, 1, cells.width, cells.height, pen, y);
             pen += config.cell_width;
         }
     }

@@ -1,7 +1,6 @@
 #include "graphics_driver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -178,25 +177,7 @@ void set_background_colour(int16_t colour) {
     background = next;
 }
 
-void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    int x = x1, y = y1;
-    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (int step = 0;; ++step) {
-        if ((line_pattern >> (15 - step % 16)) & 1) set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        if (x == x2 && y == y2) break;
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
-}
+void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { pattern_line(x1, y1, x2, y2, line_pattern); }
 
 std::vector<uint8_t> encode_driver_file(const std::vector<DriverMode>& modes) {
     std::vector<uint8_t> bytes(MAGIC, MAGIC + sizeof MAGIC);

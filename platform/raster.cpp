@@ -1,7 +1,10 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -51,6 +54,21 @@ constexpr AdapterInfo adapter_table[] = {
     {Adapter::other, "other", {MODE_TEXT_COLOUR, MODE_8514_HI, 0}, 8, 16},
     {Adapter::none, "none", {MODE_TEXT_COLOUR, 0}, 8, 16},
 };
+
+// Cells are drawn a glyph row of eight pixels at a time, and a cell across
+// the screen's edge is drawn into a scratch cell first.
+constexpr int SCRATCH_CELL_PIXELS = 16 * 16;
+constexpr bool cell_sizes_fit(int width, int height) {
+    return width >= 8 && width * height <= SCRATCH_CELL_PIXELS;
+}
+constexpr bool every_cell_fits() {
+    for (const ModeInfo& info : mode_table)
+        if (!cell_sizes_fit(info.cell_width, info.cell_height)) return false;
+    for (const AdapterInfo& info : adapter_table)
+        if (!cell_sizes_fit(info.text_cell_width, info.text_cell_height)) return false;
+    return true;
+}
+static_assert(every_cell_fits());
 
 constexpr uint32_t standard_palette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -114,8 +132,41 @@ uint8_t* pixel_at(int x, int y) {
     return &surface.pixels[static_cast<size_t>(y) * surface.config.width + x];
 }
 
+// Eight pixels in a row as one 64-bit word: byte k of lit_bytes[b] is 0xFF
+// where bit 7 - k of b is set, so a glyph or mask byte (bit 7 leftmost)
+// selects between two colours for eight pixels in one step.
+constexpr std::array<uint64_t, 256> make_lit_bytes() {
+    std::array<uint64_t, 256> table{};
+    for (int bits = 0; bits < 256; ++bits) {
+        for (int k = 0; k < 8; ++k) {
+            if (!((bits >> (7 - k)) & 1)) continue;
+            const int byte = std::endian::native == std::endian::little ? k : 7 - k;
+            table[static_cast<size_t>(bits)] |= uint64_t{0xFF} << (8 * byte);
+        }
+    }
+    return table;
+}
+constexpr std::array<uint64_t, 256> lit_bytes = make_lit_bytes();
+
+constexpr uint64_t eight_of(uint8_t colour) { return colour * 0x0101010101010101ull; }
+
+uint64_t load8(const uint8_t* at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+void store8(uint8_t* at, uint64_t word) { std::memcpy(at, &word, sizeof word); }
+
+// Sets the pixels whose bits are 1 and leaves the others.
+void blend8(uint8_t* at, uint8_t bits, uint64_t ink) {
+    const uint64_t lit = lit_bytes[bits];
+    store8(at, (load8(at) & ~lit) | (ink & lit));
+}
+
 // One row of a fill in the current colour through the fill mask; a solid
-// row is one memset, which is what makes a page's background cheap.
+// row is one memset, which is what makes a page's background cheap.  The
+// mask is anchored to the screen, so whole groups of eight take it at once.
 void fill_span(int y, int left, int right) {
     const uint8_t bits = surface.mask[y & 7];
     uint8_t* row = pixel_at(0, y);
@@ -124,7 +175,12 @@ void fill_span(int y, int left, int right) {
         return;
     }
     if (bits == 0) return;
-    for (int x = left; x <= right; ++x)
+    const uint64_t ink = eight_of(surface.colour);
+    int x = left;
+    for (; x <= right && (x & 7); ++x)
+        if ((bits >> (7 - (x & 7))) & 1) row[x] = surface.colour;
+    for (; x + 7 <= right; x += 8) blend8(row + x, bits, ink);
+    for (; x <= right; ++x)
         if ((bits >> (7 - (x & 7))) & 1) row[x] = surface.colour;
 }
 
@@ -132,16 +188,37 @@ void put(int x, int y, uint8_t colour) {
     if (on_screen(x, y)) *pixel_at(x, y) = colour;
 }
 
-void line(int x0, int y0, int x1, int y1, uint8_t colour) {
+constexpr uint16_t SOLID_LINE = 0xFFFF;
+
+// Both end points are drawn; the pattern's bit 15 goes to the first point.
+void line(int x0, int y0, int x1, int y1, uint8_t colour, uint16_t pattern = SOLID_LINE) {
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
-    for (;;) {
-        put(x0, y0, colour);
+    for (int step = 0;; ++step) {
+        if ((pattern >> (15 - (step & 15))) & 1) put(x0, y0, colour);
         if (x0 == x1 && y0 == y1) break;
         int twice = 2 * error;
         if (twice >= dy) { error += dy; x0 += sx; }
         if (twice <= dx) { error += dx; y0 += sy; }
+    }
+}
+
+// One character cell, opaque, at a place of the buffer where the whole cell
+// fits.  Glyph rows below the font and the columns past its eight show the
+// background; the cursor lights the cell's two bottom rows.
+void draw_cell(uint8_t* top_left, int stride, const CellFont& font, int cell_width, int cell_height, uint8_t ch,
+               uint8_t fg, uint8_t bg, bool cursor) {
+    const uint8_t* glyph = font.rows + ch * font.height;
+    const uint64_t ink = eight_of(fg), paper = eight_of(bg);
+    for (int gy = 0; gy < cell_height; ++gy, top_left += stride) {
+        if (cursor && gy >= cell_height - 2) {
+            std::memset(top_left, fg, static_cast<size_t>(cell_width));
+            continue;
+        }
+        const uint64_t lit = lit_bytes[gy < font.height ? glyph[gy] : 0];
+        store8(top_left, (ink & lit) | (paper & ~lit));
+        for (int gx = 8; gx < cell_width; ++gx) top_left[gx] = bg;
     }
 }
 
@@ -253,6 +330,11 @@ void line_to(int16_t x, int16_t y) {
     surface.y = y;
 }
 
+void pattern_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint16_t pattern) {
+    ensure_initialised();
+    line(x0, y0, x1, y1, surface.colour, pattern);
+}
+
 void get_position(int16_t& x, int16_t& y) {
     x = surface.x;
     y = surface.y;
@@ -304,50 +386,131 @@ void ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     }
 }
 
-// The visited set of flood fills: a pixel belongs to the current fill when
-// its stamp equals the fill's number, so a small fill does not pay for
-// clearing a screen-sized set.
+// Flood fills keep, per row, a bit a pixel for "open": not the border colour
+// and not yet filled.  A word of bits is read from the pixels the first time
+// the fill asks for it (pixels outside the fill's runs do not change while it
+// runs), and a row's words belong to the current fill only when the row
+// carries the fill's number, so a small fill reads just what it reaches and
+// the whole set (40 KB for 640 x 480) stays in the cache.
 namespace {
-std::vector<uint16_t> fill_stamps;
+constexpr int WORD_PIXELS = 64;
+std::vector<uint64_t> open_bits;
+std::vector<uint16_t> open_row_fill;   // the fill whose words the row holds
+std::vector<uint32_t> open_row_read;   // which of the row's words are read
+int open_row_words = 0;
 uint16_t fill_number = 0;
+
+constexpr bool modes_fit_the_open_set() {
+    for (const ModeInfo& info : mode_table)
+        if (info.width > WORD_PIXELS * 32) return false;
+    return true;
+}
+static_assert(modes_fit_the_open_set(), "a row's read words are flagged in 32 bits");
+
+// Bit k set where pixel k of the eight is not `edge`.
+uint8_t not_edge_bits(const uint8_t* at, uint64_t edges) {
+    uint64_t word = load8(at);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    const uint64_t differs = word ^ edges;
+    const uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t nonzero = (((differs & low7) + low7) | differs) & ~low7;   // each byte's bit 7
+    return static_cast<uint8_t>(((nonzero >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+struct OpenSet {
+    int width;
+    uint8_t edge;
+    uint64_t edges;
+
+    uint64_t& word(int y, int index) {
+        const auto row = static_cast<size_t>(y);
+        if (open_row_fill[row] != fill_number) {
+            open_row_fill[row] = fill_number;
+            open_row_read[row] = 0;
+        }
+        uint64_t& bits = open_bits[row * open_row_words + index];
+        if (!((open_row_read[row] >> index) & 1)) {
+            open_row_read[row] |= uint32_t{1} << index;
+            bits = read(pixel_at(0, y), index);
+        }
+        return bits;
+    }
+
+    uint64_t read(const uint8_t* row, int index) const {
+        const int begin = index * WORD_PIXELS, end = std::min(width, begin + WORD_PIXELS);
+        uint64_t bits = 0;
+        int x = begin;
+        for (; x + 8 <= end; x += 8) bits |= uint64_t{not_edge_bits(row + x, edges)} << (x - begin);
+        for (; x < end; ++x) bits |= uint64_t{row[x] != edge} << (x - begin);
+        return bits;
+    }
+
+    bool open(int x, int y) { return (word(y, x / WORD_PIXELS) >> (x % WORD_PIXELS)) & 1; }
+
+    // The open run through (x, y), which is open.
+    void run(int x, int y, int& left, int& right) {
+        const int bit = x % WORD_PIXELS;
+        int index = x / WORD_PIXELS;
+        uint64_t closed = ~word(y, index) & ((uint64_t{1} << bit) - 1);   // left of x
+        while (!closed && index > 0) closed = ~word(y, --index);
+        left = closed ? index * WORD_PIXELS + (63 - std::countl_zero(closed)) + 1 : 0;
+        index = x / WORD_PIXELS;
+        closed = ~word(y, index) & ~((uint64_t{2} << bit) - 1);   // right of x
+        const int last = (width - 1) / WORD_PIXELS;
+        while (!closed && index < last) closed = ~word(y, ++index);
+        right = closed ? index * WORD_PIXELS + std::countr_zero(closed) - 1 : width - 1;
+    }
+
+    // Pixels from left to right of row y, within one word each time.
+    template <typename Each>
+    void each_word(int left, int right, Each each) {
+        for (int x = left; x <= right;) {
+            const int bit = x % WORD_PIXELS, count = std::min(WORD_PIXELS - bit, right - x + 1);
+            const uint64_t span = (count == WORD_PIXELS ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+            each(x / WORD_PIXELS, span);
+            x += count;
+        }
+    }
+};
+
+std::vector<std::pair<int, int>> fill_seeds;
 }  // namespace
 
 void flood_fill(int16_t x, int16_t y, int16_t border) {
     ensure_initialised();
-    uint8_t edge = clamp_colour(border);
+    const uint8_t edge = clamp_colour(border);
     if (!on_screen(x, y) || *pixel_at(x, y) == edge) return;
     const int width = surface.config.width, height = surface.config.height;
-    const size_t size = static_cast<size_t>(width) * height;
-    if (fill_stamps.size() != size || ++fill_number == 0) {
-        fill_stamps.assign(size, 0);
+    const int words = (width + WORD_PIXELS - 1) / WORD_PIXELS;
+    if (open_row_words != words || open_row_fill.size() != static_cast<size_t>(height) || ++fill_number == 0) {
+        open_row_words = words;
+        open_bits.assign(static_cast<size_t>(words) * height, 0);
+        open_row_fill.assign(static_cast<size_t>(height), 0);
+        open_row_read.assign(static_cast<size_t>(height), 0);
         fill_number = 1;
     }
-    const uint16_t stamp = fill_number;
-    auto open = [&](int px, int py) {
-        size_t at = static_cast<size_t>(py) * width + px;
-        return fill_stamps[at] != stamp && surface.pixels[at] != edge;
-    };
+    OpenSet set{width, edge, eight_of(edge)};
     // Scan-line fill: each popped seed is widened to its run, and the rows
     // above and below are seeded once per open stretch.
-    std::vector<std::pair<int, int>> seeds{{x, y}};
-    while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        if (!open(sx, sy)) continue;
-        int run_left = sx, run_right = sx;
-        while (run_left > 0 && open(run_left - 1, sy)) --run_left;
-        while (run_right < width - 1 && open(run_right + 1, sy)) ++run_right;
-        std::fill_n(&fill_stamps[static_cast<size_t>(sy) * width + run_left], run_right - run_left + 1,
-                    stamp);
+    fill_seeds.assign(1, {x, y});
+    while (!fill_seeds.empty()) {
+        auto [sx, sy] = fill_seeds.back();
+        fill_seeds.pop_back();
+        if (!set.open(sx, sy)) continue;
+        int run_left = 0, run_right = 0;
+        set.run(sx, sy, run_left, run_right);
+        set.each_word(run_left, run_right, [&](int index, uint64_t span) { set.word(sy, index) &= ~span; });
         fill_span(sy, run_left, run_right);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
-            bool in_stretch = false;
-            for (int px = run_left; px <= run_right; ++px) {
-                bool here = open(px, ny);
-                if (here && !in_stretch) seeds.emplace_back(px, ny);
-                in_stretch = here;
-            }
+            bool before_open = false;   // the pixel left of the word's first one, inside the run
+            set.each_word(run_left, run_right, [&](int index, uint64_t span) {
+                const uint64_t open = set.word(ny, index) & span;
+                uint64_t starts = open & ~((open << 1) | uint64_t{before_open && (span & 1)});
+                before_open = (open >> 63) & 1;
+                for (; starts; starts &= starts - 1)
+                    fill_seeds.emplace_back(index * WORD_PIXELS + std::countr_zero(starts), ny);
+            });
         }
     }
 }
@@ -383,24 +546,67 @@ void write_cells(const std::string& text) {
               " " + quoted(text));
     }
     const VideoConfig& config = surface.config;
-    for (char c : text) {
-        int row = surface.text_row - 1, column = surface.text_column - 1;
-        if (config.text) {
+    const int row = surface.text_row - 1;
+    if (config.text) {
+        for (char c : text) {
+            const int column = surface.text_column++ - 1;
             if (row >= 0 && row < TEXT_ROWS && column >= 0 && column < TEXT_COLUMNS)
                 surface.cells[row * TEXT_COLUMNS + column] = Cell{static_cast<uint8_t>(c), 0x07};
-        } else {
-            const CellFont& font = cell_font(config.cell_height);
-            const uint8_t* glyph = font.rows + static_cast<uint8_t>(c) * font.height;
-            uint8_t ink = highest_colour();
-            for (int gy = 0; gy < config.cell_height; ++gy) {
-                uint8_t bits = gy < font.height ? glyph[gy] : 0;
-                for (int gx = 0; gx < config.cell_width; ++gx) {
-                    bool lit = gx < 8 && ((bits >> (7 - gx)) & 1);
-                    put(column * config.cell_width + gx, row * config.cell_height + gy, lit ? ink : 0);
-                }
-            }
         }
-        ++surface.text_column;
+        return;
+    }
+    const CellFont& font = cell_font(config.cell_height);
+    const int cell_width = config.cell_width, cell_height = config.cell_height;
+    const int top = row * cell_height;
+    const bool row_on_screen = top >= 0 && top + cell_height <= config.height;
+    const uint8_t ink = highest_colour();
+    for (char c : text) {
+        const int left = (surface.text_column++ - 1) * cell_width;
+        const auto ch = static_cast<uint8_t>(c);
+        if (row_on_screen && left >= 0 && left + cell_width <= config.width) {
+            draw_cell(pixel_at(left, top), config.width, font, cell_width, cell_height, ch, ink, 0, false);
+            continue;
+        }
+        // A cell across the screen's edge is drawn aside and clipped.
+        uint8_t cell[SCRATCH_CELL_PIXELS];
+        draw_cell(cell, cell_width, font, cell_width, cell_height, ch, ink, 0, false);
+        for (int gy = 0; gy < cell_height; ++gy)
+            for (int gx = 0; gx < cell_width; ++gx) put(left + gx, top + gy, cell[gy * cell_width + gx]);
+    }
+}
+
+void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
+    ensure_initialised();
+    const int screen_width = surface.config.width;
+    // The bitmap's columns [left, right) and rows [top, bottom) on the screen.
+    const int left = std::max(0, -x), right = std::min(width, screen_width - x);
+    const int top = std::max(0, -y), bottom = std::min(height, surface.config.height - y);
+    if (left >= right || top >= bottom) return;
+    const int first_byte = left / 8, end_byte = (right + 7) / 8;
+    const uint8_t colour = surface.colour;
+    const uint64_t ink = eight_of(colour);
+    // Locals, since every pixel store may alias the surface's fields.
+    uint8_t* const pixels = surface.pixels.data();
+    const std::ptrdiff_t stride = screen_width;
+    // A column of bytes at a time: eight pixels wide, and whole unless it
+    // reaches over a side of the screen.
+    for (int b = first_byte; b < end_byte; ++b) {
+        uint8_t keep = 0xFF;
+        if (b == first_byte) keep &= static_cast<uint8_t>(0xFF >> (left & 7));
+        if (b == end_byte - 1) keep &= static_cast<uint8_t>(0xFF << ((8 - (right & 7)) & 7));
+        const uint8_t* column = rows + static_cast<size_t>(top) * row_bytes + b;
+        const int group_x = x + b * 8;
+        std::ptrdiff_t at = (y + top) * stride + group_x;
+        if (group_x >= 0 && group_x + 8 <= screen_width) {
+            for (int row = top; row < bottom; ++row, column += row_bytes, at += stride)
+                if (const uint8_t byte = *column & keep) blend8(pixels + at, byte, ink);
+            continue;
+        }
+        for (int row = top; row < bottom; ++row, column += row_bytes, at += stride) {
+            const uint8_t byte = *column & keep;
+            for (int bit = 0; bit < 8; ++bit)
+                if ((byte >> (7 - bit)) & 1) pixels[at + bit] = colour;
+        }
     }
 }
 
@@ -439,24 +645,18 @@ uint8_t text_colour(uint8_t colour) {
 
 void render_text(bool cursor_on) {
     const VideoConfig& config = surface.config;
-    surface.rendered.assign(static_cast<size_t>(config.width) * config.height, 0);
+    surface.rendered.resize(static_cast<size_t>(config.width) * config.height);
     const CellFont& font = cell_font(config.cell_height);
+    const bool cursor_shown = cursor_on && surface.cursor_visible;
     for (int row = 0; row < TEXT_ROWS; ++row) {
         for (int column = 0; column < TEXT_COLUMNS; ++column) {
             const Cell& cell = surface.cells[row * TEXT_COLUMNS + column];
-            uint8_t fg = text_colour(cell.attr & 15), bg = text_colour(cell.attr >> 4);
-            const uint8_t* glyph = font.rows + cell.ch * font.height;
-            bool cursor_here = cursor_on && surface.cursor_visible && row == surface.cursor_row - 1 &&
-                               column == surface.cursor_column - 1;
-            for (int gy = 0; gy < config.cell_height; ++gy) {
-                uint8_t bits = gy < font.height ? glyph[gy] : 0;
-                bool cursor_line = cursor_here && gy >= config.cell_height - 2;
-                for (int gx = 0; gx < config.cell_width; ++gx) {
-                    bool lit = cursor_line || (gx < 8 && ((bits >> (7 - gx)) & 1));
-                    surface.rendered[static_cast<size_t>(row * config.cell_height + gy) * config.width +
-                                     column * config.cell_width + gx] = lit ? fg : bg;
-                }
-            }
+            const bool cursor_here =
+                cursor_shown && row == surface.cursor_row - 1 && column == surface.cursor_column - 1;
+            uint8_t* top_left = &surface.rendered[static_cast<size_t>(row * config.cell_height) * config.width +
+                                                  column * config.cell_width];
+            draw_cell(top_left, config.width, font, config.cell_width, config.cell_height, cell.ch,
+                      text_colour(cell.attr & 15), text_colour(cell.attr >> 4), cursor_here);
         }
     }
 }

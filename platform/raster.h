@@ -52,6 +52,9 @@ int16_t get_color();
 void clear_screen();                 // every pixel (or cell) 0
 void move_to(int16_t x, int16_t y);
 void line_to(int16_t x, int16_t y);  // both end points drawn; moves the position
+// A line in the current colour through a 16-pixel on-off pattern, bit 15
+// first and afresh at (x0, y0); both end points are drawn where the pattern is on.
+void pattern_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint16_t pattern);
 void get_position(int16_t& x, int16_t& y);
 void rectangle(bool filled, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 void ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1);  // outline in the box
@@ -61,6 +64,10 @@ void get_fill_mask(uint8_t mask[8]);
 void set_pixel(int16_t x, int16_t y);                   // current colour
 void plot(int16_t x, int16_t y, uint8_t colour);        // raw, clipped, no clamping of colour
 uint8_t get_pixel(int16_t x, int16_t y);                // 0 off screen
+// Sets the pixels of a bitmap's 1 bits in the current colour, its top-left
+// pixel at (x, y): rows of row_bytes bytes, bit 7 leftmost.  Wide
+// coordinates, so that a far-off bitmap is clipped rather than wrapped.
+void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y);
 
 // Character-cell text on a graphics screen: opaque cells, rows and columns from 1.
 void set_text_position(int16_t row, int16_t column);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
 #include <set>
 #include <utility>
+#include <vector>
+
+#include "cell_font.h"
 
 namespace {
 
@@ -27,6 +32,23 @@ protected:
     static void box(int16_t colour, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
         pc::set_color(colour);
         pc::rectangle(false, x0, y0, x1, y1);
+    }
+    static std::vector<uint8_t> screen() {
+        const pc::VideoConfig config = pc::video_config();
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < config.height; ++y)
+            for (int x = 0; x < config.width; ++x)
+                pixels.push_back(pc::get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+        return pixels;
+    }
+    // Where two screens of the current mode differ first, or "" when they agree.
+    static std::string first_difference(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
+        const int width = pc::video_config().width;
+        for (size_t i = 0; i < actual.size() && i < expected.size(); ++i)
+            if (actual[i] != expected[i])
+                return std::to_string(i % width) + "," + std::to_string(i / width) + ": " +
+                       std::to_string(actual[i]) + " instead of " + std::to_string(expected[i]);
+        return actual.size() == expected.size() ? "" : "sizes differ";
     }
 };
 
@@ -252,6 +274,181 @@ TEST_F(Raster, HerculesCellsAreNinePixelsWideWithABlankNinthColumn) {
         EXPECT_EQ(pc::get_pixel(static_cast<int16_t>(cell * 9 + 3), 5), 1);
     }
     EXPECT_EQ(pc::get_pixel(27, 5), 1) << "the fourth cell is untouched";
+}
+
+// A striped background shows that only the 1 bits are painted; the bitmap
+// is 20 pixels wide in three bytes, and its padding bits are set, so that
+// painting must also stop at the width.
+TEST_F(Raster, BitmapsPaintTheirOneBitsClippedAtEverySide) {
+    constexpr int row_bytes = 3, width = 20, height = 5;
+    const uint8_t rows[height * row_bytes] = {
+        0xF0, 0x0F, 0xFF,   //
+        0x81, 0x80, 0x1F,   //
+        0xFF, 0xFF, 0xFF,   //
+        0x00, 0x00, 0x00,   //
+        0xA5, 0x5A, 0x9F,   //
+    };
+    const int places[][2] = {
+        {100, 100}, {101, 99},   {-3, 50},  {-8, 50},     {-13, 50},   {-19, 50}, {-20, 50},  {630, 50},
+        {633, 50},  {639, 50},   {640, 50}, {300, -2},    {300, -4},   {300, -5}, {300, 477}, {300, 479},
+        {300, 480}, {-7, -3},    {635, 478}, {-100000, 5}, {5, 100000}, {7, 13},
+    };
+    for (const auto& [x, y] : places) {
+        for (int i = 0; i < 480; ++i) {
+            pc::set_color(static_cast<int16_t>(i % 3));
+            pc::rectangle(true, 0, static_cast<int16_t>(i), 639, static_cast<int16_t>(i));
+        }
+        std::vector<uint8_t> expected = screen();
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const bool bit = (rows[row * row_bytes + column / 8] >> (7 - column % 8)) & 1;
+                const long px = static_cast<long>(x) + column, py = static_cast<long>(y) + row;
+                if (bit && px >= 0 && px < 640 && py >= 0 && py < 480) expected[static_cast<size_t>(py * 640 + px)] = 13;
+            }
+        pc::set_color(13);
+        pc::paint_bits(rows, row_bytes, width, height, x, y);
+        EXPECT_EQ(first_difference(screen(), expected), "") << "at " << x << "," << y;
+    }
+}
+
+// Cells are drawn wholesale where they fit; the 25th row of the 348-line
+// mode and cells past the sides are clipped like any drawing.
+TEST_F(Raster, CellsAreOpaqueGlyphsClippedAtTheScreenEdge) {
+    struct Case {
+        pc::Adapter adapter;
+        int16_t mode;
+        int16_t row, column;
+    };
+    const Case cases[] = {
+        {pc::Adapter::vga, pc::MODE_VGA_HI, 1, 1},          {pc::Adapter::vga, pc::MODE_VGA_HI, 30, 78},
+        {pc::Adapter::vga, pc::MODE_VGA_HI, 31, 1},         {pc::Adapter::vga, pc::MODE_VGA_HI, 0, 5},
+        {pc::Adapter::vga, pc::MODE_VGA_HI, 4, -1},         {pc::Adapter::cga, pc::MODE_CGA_HI, 25, 77},
+        {pc::Adapter::hercules, pc::MODE_HERCULES, 24, 78}, {pc::Adapter::hercules, pc::MODE_HERCULES, 25, 3},
+        {pc::Adapter::hercules, pc::MODE_HERCULES, 25, 79}, {pc::Adapter::ega, pc::MODE_EGA_HI, 25, 1},
+    };
+    const std::string text = "W\xDB\x01g";
+    for (const Case& c : cases) {
+        use(c.adapter, c.mode);
+        const pc::VideoConfig config = pc::video_config();
+        pc::set_color(1);
+        pc::rectangle(true, 0, 0, config.width, config.height);
+        std::vector<uint8_t> expected = screen();
+        const pc::CellFont& font = pc::cell_font(config.cell_height);
+        const uint8_t ink = static_cast<uint8_t>(config.colours - 1);
+        for (size_t i = 0; i < text.size(); ++i) {
+            const int left = (c.column - 1 + static_cast<int>(i)) * config.cell_width;
+            const int top = (c.row - 1) * config.cell_height;
+            const uint8_t* glyph = font.rows + static_cast<uint8_t>(text[i]) * font.height;
+            for (int gy = 0; gy < config.cell_height; ++gy)
+                for (int gx = 0; gx < config.cell_width; ++gx) {
+                    const int x = left + gx, y = top + gy;
+                    if (x < 0 || y < 0 || x >= config.width || y >= config.height) continue;
+                    const bool lit = gx < 8 && ((glyph[gy] >> (7 - gx)) & 1);
+                    expected[static_cast<size_t>(y * config.width + x)] = lit ? ink : 0;
+                }
+        }
+        pc::set_text_position(c.row, c.column);
+        pc::write_cells(text);
+        EXPECT_EQ(first_difference(screen(), expected), "")
+            << pc::adapter_name(c.adapter) << " row " << c.row << " column " << c.column;
+    }
+}
+
+// The fill against a plain breadth-first search of the pixels 4-connected
+// to the seed: random walls (long runs across the words of the open set, and
+// specks), specks of other colours, both masks, a fill in the border's own
+// colour, and each mode's width (720 is not a whole number of words).
+TEST_F(Raster, FloodFillCoversExactlyThePixelsConnectedToTheSeed) {
+    struct Case {
+        pc::Adapter adapter;
+        int16_t mode;
+        const uint8_t* mask;
+        int16_t colour;
+    };
+    const Case cases[] = {
+        {pc::Adapter::vga, pc::MODE_VGA_HI, solid, 4},
+        {pc::Adapter::vga, pc::MODE_VGA_HI, checker, 4},
+        {pc::Adapter::vga, pc::MODE_VGA_HI, solid, 2},   // the border's colour
+        {pc::Adapter::hercules, pc::MODE_HERCULES, solid, 0},
+        {pc::Adapter::hercules, pc::MODE_HERCULES, checker, 1},
+        {pc::Adapter::other, pc::MODE_8514_HI, solid, 5},
+    };
+    uint32_t state = 12345;
+    auto below = [&](int limit) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(limit));
+    };
+    for (const Case& c : cases) {
+        use(c.adapter, c.mode);
+        const pc::VideoConfig config = pc::video_config();
+        const int16_t border = config.colours == 2 ? 1 : 2;
+        const int w = config.width, h = config.height;
+        pc::set_color(0);
+        pc::rectangle(true, 0, 0, static_cast<int16_t>(w), static_cast<int16_t>(h));
+        for (int i = 0; i < 120; ++i) {
+            pc::set_color(border);
+            const int x = below(w), y = below(h);
+            pc::move_to(static_cast<int16_t>(x), static_cast<int16_t>(y));
+            if (i % 2) pc::line_to(static_cast<int16_t>(below(w)), static_cast<int16_t>(y));
+            else pc::line_to(static_cast<int16_t>(x), static_cast<int16_t>(below(h)));
+        }
+        for (int i = 0; i < 4000; ++i) {
+            pc::set_color(static_cast<int16_t>(i % 3 == 0 ? border : below(config.colours)));
+            pc::set_pixel(static_cast<int16_t>(below(w)), static_cast<int16_t>(below(h)));
+        }
+        pc::set_fill_mask(c.mask);
+        for (int fill = 0; fill < 6; ++fill) {
+            const int sx = below(w), sy = below(h);
+            std::vector<uint8_t> expected = screen();
+            const uint8_t edge = static_cast<uint8_t>(border);
+            if (expected[static_cast<size_t>(sy * w + sx)] != edge) {
+                std::vector<bool> reached(expected.size(), false);
+                std::deque<std::pair<int, int>> queue{{sx, sy}};
+                reached[static_cast<size_t>(sy * w + sx)] = true;
+                while (!queue.empty()) {
+                    auto [x, y] = queue.front();
+                    queue.pop_front();
+                    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                    for (const auto& step : steps) {
+                        const int nx = x + step[0], ny = y + step[1];
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        const size_t at = static_cast<size_t>(ny * w + nx);
+                        if (reached[at] || expected[at] == edge) continue;
+                        reached[at] = true;
+                        queue.emplace_back(nx, ny);
+                    }
+                }
+                for (size_t at = 0; at < expected.size(); ++at) {
+                    const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
+                    if (reached[at] && ((c.mask[y & 7] >> (7 - (x & 7))) & 1))
+                        expected[at] = static_cast<uint8_t>(c.colour);
+                }
+            }
+            pc::set_color(c.colour);
+            pc::flood_fill(static_cast<int16_t>(sx), static_cast<int16_t>(sy), border);
+            EXPECT_EQ(first_difference(screen(), expected), "")
+                << pc::adapter_name(c.adapter) << " fill " << fill << " from " << sx << "," << sy;
+        }
+    }
+}
+
+// The open set is reused from fill to fill and told apart by a 16-bit fill
+// number: a fill 65535 or 65536 fills after another on the same rows must
+// not take those rows for already filled.
+TEST_F(Raster, FloodFillsStayRightWhenTheFillNumberComesRound) {
+    box(2, 10, 100, 600, 110);
+    box(2, 0, 300, 2, 302);
+    pc::set_color(4);
+    pc::flood_fill(300, 105, 2);
+    for (int i = 0; i < 65534; ++i) {
+        pc::set_color(static_cast<int16_t>(i & 1 ? 5 : 6));
+        pc::flood_fill(1, 301, 2);
+    }
+    for (int16_t colour : {7, 8}) {
+        pc::set_color(colour);
+        pc::flood_fill(300, 105, 2);
+        EXPECT_EQ(count(static_cast<uint8_t>(colour), 11, 101, 599, 109), 589 * 9) << "colour " << colour;
+    }
 }
 
 TEST_F(Raster, TextModeFramesRenderCellsWithTheirAttributes) {
