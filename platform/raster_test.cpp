@@ -437,18 +437,25 @@ TEST_F(Raster, FloodFillCoversExactlyThePixelsConnectedToTheSeed) {
 // not take those rows for already filled.
 TEST_F(Raster, FloodFillsStayRightWhenTheFillNumberComesRound) {
     box(2, 10, 100, 600, 110);
+    box(2, 10, 200, 600, 210);
     box(2, 0, 300, 2, 302);
+    auto small_fills = [](int fills) {
+        for (int i = 0; i < fills; ++i) {
+            pc::set_color(static_cast<int16_t>(i & 1 ? 5 : 6));
+            pc::flood_fill(1, 301, 2);
+        }
+    };
     pc::set_color(4);
     pc::flood_fill(300, 105, 2);
-    for (int i = 0; i < 65534; ++i) {
-        pc::set_color(static_cast<int16_t>(i & 1 ? 5 : 6));
-        pc::flood_fill(1, 301, 2);
-    }
-    for (int16_t colour : {7, 8}) {
-        pc::set_color(colour);
-        pc::flood_fill(300, 105, 2);
-        EXPECT_EQ(count(static_cast<uint8_t>(colour), 11, 101, 599, 109), 589 * 9) << "colour " << colour;
-    }
+    pc::flood_fill(300, 205, 2);
+    small_fills(65533);
+    pc::set_color(7);
+    pc::flood_fill(300, 105, 2);   // 65535 fills after the first
+    small_fills(1);
+    pc::set_color(7);
+    pc::flood_fill(300, 205, 2);   // 65536 fills after the second
+    EXPECT_EQ(count(7, 11, 101, 599, 109), 589 * 9);
+    EXPECT_EQ(count(7, 11, 201, 599, 209), 589 * 9);
 }
 
 TEST_F(Raster, TextModeFramesRenderCellsWithTheirAttributes) {
