@@ -31,12 +31,29 @@ const SPECIAL_KEYS = {
   Delete:     { code: 0, scan: 83 },
 };
 
-// The on-screen key bar's keys, by the names on their buttons.
-export const KEY_BAR = ['F1', 'F2', 'F3', 'F4', 'F5', 'F9', 'F10', 'ESC', 'Enter'];
+// The on-screen keys under each program's screen, for mouse and touch:
+// acmodule's function keys, and tonweave's number pad, with which every
+// entry, edit and command can be typed without a keyboard.  The pad is
+// listed as a phone's pad stands, four to a row; `row` is the key's place
+// when the keys stand in one row on a wide screen.
+//   label on the button, name for screen readers, the key, place in a row
+const key = (label, name = label, typed = name, row = 0) => ({ label, name, typed, row });
+export const KEY_BARS = {
+  acmodule: ['F1', 'F2', 'F3', 'F4', 'F5', 'F9', 'F10', 'ESC', 'Enter'].map((label) => key(label)),
+  tonweave: [
+    key('1', '1', '1', 2), key('2', '2', '2', 3), key('3', '3', '3', 4), key('⌫', 'Backspace', 'Backspace', 13),
+    key('4', '4', '4', 5), key('5', '5', '5', 6), key('6', '6', '6', 7), key('ESC', 'ESC', 'ESC', 14),
+    key('7', '7', '7', 8), key('8', '8', '8', 9), key('9', '9', '9', 10), key('−', 'minus', '-', 12),
+    key('0', '0', '0', 1), key('.', 'point', '.', 11), key('Enter', 'Enter', 'Enter', 15),
+  ],
+};
 const BAR_NAMES = { ESC: 'Escape' };
 
+// The PC key of a key bar button's `typed`, or of a browser key name.
 export function keyByName(name) {
-  return SPECIAL_KEYS[BAR_NAMES[name] || name] || null;
+  const special = SPECIAL_KEYS[BAR_NAMES[name] || name];
+  if (special) return special;
+  return name.length === 1 && name >= ' ' && name <= '~' ? { code: name.charCodeAt(0), scan: 0 } : null;
 }
 
 // The PC key of a keydown event, or null when the key is not the program's:

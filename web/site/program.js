@@ -10,16 +10,46 @@ import { ScreenText } from './screen_text.js';
 const TRACE_DEVICE = 'screen-events';
 const BLINK_MS = 267;          // the text cursor's half period on a PC
 const TONE_LEVEL = 0.15;
-const SOUND_BLOCK = 2048;      // samples the sound pulls at a time
+const SOUND_BLOCK = 2048;      // samples the sound player is sent at a time
+const BLOCKED_WAIT_MS = 400;   // how long a starting audio context may take before it counts as blocked
 
-// The speaker: square-wave tones and a sound whose samples the program makes.
-function makeSpeaker() {
+const SOUND_BLOCKED = 'The browser holds the sound back until you press a key or tap the page.';
+const SOUND_UNAVAILABLE = 'This browser plays no sound here: the page must be served over https (or from ' +
+  'this computer) for the sound of the sum.';
+
+// The speaker: square-wave tones, and a sound whose samples the program makes,
+// played by sound_worklet.js off the page's thread.  An audio context is only
+// made once the student has pressed or tapped something, as browsers require;
+// until then, and while the browser keeps it suspended, `notice` says so.
+function makeSpeaker(notice) {
   let context = null;
-  let node = null;
+  let player = null;
+  let playerModule = null;
+  let soundWanted = 0;   // counts starts, so that a stop before the player loads wins
+  let blockedTimer = null;
+
+  const watch = () => {
+    if (blockedTimer || context.state === 'running') return;
+    blockedTimer = setTimeout(() => {
+      blockedTimer = null;
+      if (context && context.state !== 'running') notice(SOUND_BLOCKED);
+    }, BLOCKED_WAIT_MS);
+  };
   const open = () => {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (!context && AudioContext) context = new AudioContext();
-    if (context && context.state === 'suspended') context.resume();
+    if (!AudioContext) return null;
+    if (!context) {
+      if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
+        notice(SOUND_BLOCKED);
+        return null;
+      }
+      context = new AudioContext();
+      context.addEventListener('statechange', () => {
+        if (context && context.state === 'running') notice('');
+      });
+    }
+    if (context.state === 'suspended') context.resume().catch(() => {});
+    watch();
     return context;
   };
   return {
@@ -35,24 +65,50 @@ function makeSpeaker() {
       oscillator.start();
       oscillator.stop(audio.currentTime + ms / 1000);
     },
-    start(fill) {
+    async start(fill) {
       this.stop();
       const audio = open();
       if (!audio) return;
-      node = audio.createScriptProcessor(SOUND_BLOCK, 0, 1);
-      node.onaudioprocess = (event) => {
-        const out = event.outputBuffer.getChannelData(0);
-        out.set(fill(out.length, audio.sampleRate));
+      if (!audio.audioWorklet) {
+        notice(SOUND_UNAVAILABLE);
+        return;
+      }
+      const wanted = ++soundWanted;
+      playerModule = playerModule || audio.audioWorklet.addModule(new URL('sound_worklet.js', import.meta.url));
+      try {
+        await playerModule;
+      } catch (error) {
+        notice(`The sound of the sum could not be started: ${error.message || error}`);
+        return;
+      }
+      if (wanted !== soundWanted || audio !== context) return;
+      player = new AudioWorkletNode(audio, 'sum-player', { numberOfInputs: 0, outputChannelCount: [1] });
+      const send = () => {
+        const samples = Float32Array.from(fill(SOUND_BLOCK, audio.sampleRate));
+        player.port.postMessage(samples, [samples.buffer]);
       };
-      node.connect(audio.destination);
+      player.port.onmessage = send;
+      send();
+      send();
+      player.connect(audio.destination);
     },
     stop() {
-      if (node) node.disconnect();
-      node = null;
+      ++soundWanted;
+      if (player) {
+        player.port.onmessage = null;
+        player.disconnect();
+      }
+      player = null;
+    },
+    // After the first key or tap the browser lets a held-back context play.
+    wake() {
+      if (context && context.state === 'suspended') context.resume().catch(() => {});
     },
     close() {
       this.stop();
-      if (context) context.close();
+      clearTimeout(blockedTimer);
+      blockedTimer = null;
+      if (context) context.close().catch(() => {});
       context = null;
     },
   };
@@ -70,13 +126,20 @@ function showLines(live, lines) {
 }
 
 // Starts program `name` (acmodule or tonweave) with `args`; `files` are
-// written into its folder first.  onWait is called at every wait for a key,
-// onEnd once with {status, output, files} where files holds the contents of
-// `readBack` after the run.
-export async function startProgram({ name, args, canvas, live, files = {}, readBack = [], onWait, onEnd }) {
+// written into its folder first.  onWait(page) is called at every wait for a
+// key with the page last shown (or null), onEnd once with {status, output,
+// files} where files holds the contents of `readBack` after the run.
+// hint(textMode) gives lines to add to the live region, onFrameSize is called
+// when the picture changes its size, onNotice(text) with what the student
+// should know about the sound ('' once it no longer holds).
+export async function startProgram({
+  name, args, canvas, live, files = {}, readBack = [], onWait, onEnd,
+  hint = () => [], onFrameSize = () => {}, onNotice = () => {},
+}) {
   const factory = (await import(`./${name}.js`)).default;
   const painter = canvas.getContext('2d');
-  const speaker = makeSpeaker();
+  const speaker = makeSpeaker(onNotice);
+  let page = null;
   const screenText = new ScreenText();
   const output = [];
   let module = null;
@@ -112,6 +175,7 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
       if (canvas.width !== picture.width || canvas.height !== picture.height) {
         canvas.width = picture.width;
         canvas.height = picture.height;
+        onFrameSize();
       }
       painter.putImageData(picture, 0, 0);
     },
@@ -122,7 +186,7 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
       }
       resume = wake;
       const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
-      showLines(live, screenText.lines(screen));
+      showLines(live, screenText.lines(screen).concat(hint(textMode)));
       if (textMode) {
         let cursorOn = true;
         blinking = setInterval(() => {
@@ -130,7 +194,7 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
           module._web_present(cursorOn ? 1 : 0);
         }, BLINK_MS);
       }
-      if (onWait) onWait();
+      if (onWait) onWait(page);
     },
     tone: (hz, ms) => speaker.tone(hz, ms),
     startSound() {
@@ -160,8 +224,11 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
       traceLine.push(byte);
       return;
     }
-    screenText.take(new TextDecoder().decode(new Uint8Array(traceLine)));
+    const line = new TextDecoder().decode(new Uint8Array(traceLine));
     traceLine = [];
+    const shown = /^page (-?\d+)\b/.exec(line);
+    if (shown) page = Number(shown[1]);
+    screenText.take(line);
   });
 
   const argv = [name, `--trace=/dev/${TRACE_DEVICE}`, ...args];
@@ -190,6 +257,7 @@ export async function startProgram({ name, args, canvas, live, files = {}, readB
     // Pushes a key; when the program waits for one, it goes on at once.
     pushKey(key) {
       if (ended) return;
+      speaker.wake();
       module._web_push_key(key.code, key.scan);
       if (!resume) return;
       const wake = resume;

@@ -6,12 +6,13 @@
 // once, as a link from elsewhere would.
 import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
-import { KEY_BAR, keyByName, pcKeyOf } from './keys.js';
+import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { startProgram } from './program.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
 const PROGRAMS = ['acmodule', 'tonweave'];
+const START_TITLE = document.title;
 
 const element = (id) => document.getElementById(id);
 const progress = openProgress(window);
@@ -83,7 +84,17 @@ function showChooser(output) {
   element('screen-text').replaceChildren();
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
+  document.title = START_TITLE;
   describeCourse();
+}
+
+// After a run the focus goes where the student goes on: the module's resume
+// button, or the line that says tonweave has ended.
+function focusAfter(program) {
+  const ended = element('last-run');
+  ended.textContent = program === 'acmodule' ? '' : `${program} has ended.`;
+  ended.hidden = program === 'acmodule';
+  (program === 'acmodule' ? element('start-course') : ended).focus();
 }
 
 // acmodule writes the cell only when it ends normally or by its quit path;
@@ -96,24 +107,55 @@ function finished(program, result) {
     progress.save(cell);
   }
   status.lastEnd = { program, status: result.status, output: result.output, cell };
-  if (leaving) progress.finish();
-  else showChooser(result.output);
+  if (leaving) {
+    progress.finish();
+    return;
+  }
+  showChooser(result.output);
+  focusAfter(program);
 }
 
 // While a program loads its screen says so; when it cannot be loaded the
 // screen says why and offers to try again.
 function showLoading(program) {
+  element('screen-title').textContent = program;
+  document.title = program;
+  makeKeyBar(program);
   element('load-state').hidden = false;
   element('load-failed').hidden = true;
   element('load-message').textContent = `Loading ${program}…`;
-  element('monitor').hidden = true;
+  element('picture').hidden = true;
   element('key-bar').hidden = true;
+  element('screen-notice').hidden = true;
 }
 
 function showLoaded() {
   element('load-state').hidden = true;
-  element('monitor').hidden = false;
+  element('picture').hidden = false;
   element('key-bar').hidden = false;
+  fitScreen();
+}
+
+// The picture is the largest 4:3 area the screen has room for.  Smaller than
+// the mode's own pixels on the device, it is scaled smoothly, since dropping
+// whole rows would garble the text; at that size or larger every pixel
+// stays a sharp block.
+function fitScreen() {
+  const area = element('picture');
+  const canvas = element('monitor');
+  if (area.hidden) return;
+  const room = area.getBoundingClientRect();
+  const width = Math.max(Math.floor(Math.min(room.width, (room.height * 4) / 3)), 1);
+  const height = Math.round((width * 3) / 4);
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  const ratio = window.devicePixelRatio || 1;
+  canvas.classList.toggle('crisp', width * ratio >= canvas.width && height * ratio >= canvas.height);
+}
+
+// What tonweave's plot waits for, which its screen does not say.
+function liveHint(program, textMode) {
+  return program === 'tonweave' && !textMode ? ['Press Enter to return to the table.'] : [];
 }
 
 function showLoadFailure(program, error) {
@@ -151,9 +193,16 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      onWait: () => {
+      hint: (textMode) => liveHint(program, textMode),
+      onFrameSize: fitScreen,
+      onNotice: (text) => {
+        element('screen-notice').textContent = text;
+        element('screen-notice').hidden = text === '';
+      },
+      onWait: (page) => {
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+        document.title = page === null ? program : `${program} - page ${page}`;
       },
       onEnd: (result) => {
         ended = true;
@@ -172,13 +221,18 @@ async function run(program) {
   element('monitor').focus();
 }
 
-function makeKeyBar() {
+function makeKeyBar(program) {
   const bar = element('key-bar');
-  for (const name of KEY_BAR) {
+  bar.replaceChildren();
+  bar.className = program;
+  for (const { label, name, typed, row } of KEY_BARS[program]) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = name;
-    const key = keyByName(name);
+    button.textContent = label;
+    button.style.setProperty('--row', row);
+    if (name !== label) button.setAttribute('aria-label', name);
+    if (typed === 'Enter') button.classList.add('enter');
+    const key = keyByName(typed);
     button.addEventListener('click', () => {
       if (running) running.pushKey(key);
     });
@@ -205,7 +259,8 @@ window.addEventListener('pagehide', () => {
   else progress.finish();
 });
 
-makeKeyBar();
+new ResizeObserver(fitScreen).observe(element('picture'));
+window.addEventListener('resize', fitScreen);   // a new device pixel ratio, as on zooming
 chooseAdapter(remembered(ADAPTER_KEY));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
