@@ -499,7 +499,8 @@ void flood_fill(int16_t x, int16_t y, int16_t border) {
         if (!set.open(sx, sy)) continue;
         int run_left = 0, run_right = 0;
         set.run(sx, sy, run_left, run_right);
-        set.each_word(run_left, run_right, [&](int index, uint64_t span) { set.word(sy, index) &= ~span; });
+        // clang before 16 cannot capture a structured binding, so the row is copied in.
+        set.each_word(run_left, run_right, [&, row = sy](int index, uint64_t span) { set.word(row, index) &= ~span; });
         fill_span(sy, run_left, run_right);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
