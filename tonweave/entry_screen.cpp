@@ -13,11 +13,6 @@ constexpr int16_t COMMAND_CLEAR = 22;
 constexpr int16_t COMMAND_STOP = 99;
 constexpr int16_t PROMPT_COLUMN = 5;
 constexpr int16_t FIRST_ENTRY_ROW = 5;
-constexpr double HIGHEST_FREQUENCY = 20000;
-constexpr double HIGHEST_AMPLITUDE = 10.000001;
-constexpr int16_t HIGHEST_PHASE = 360;
-// A frequency at or below this deletes the entry.
-constexpr double DELETED_AT_OR_BELOW = 0.00001;
 
 // Cell colours of the screen.
 constexpr int16_t BLUE = 1;

@@ -4,7 +4,6 @@ namespace {
 constexpr double SHOWN_ABOVE = 0.999;
 constexpr double PLOTTED_FROM = 0.999;
 constexpr double SEARCH_START = 1E11;
-constexpr double HIGHEST_FREQUENCY = 20000;
 }  // namespace
 
 SineEntry sine_table[SINE_COUNT];

@@ -15,6 +15,13 @@ constexpr int16_t SINE_COUNT = 10;
 // Entries are numbered 1 to 10 as the user types them: entry n is sine_table[n - 1].
 extern SineEntry sine_table[SINE_COUNT];
 
+// The values an entry takes, typed at the prompts or read from a wave table.
+constexpr double HIGHEST_FREQUENCY = 20000;
+constexpr double HIGHEST_AMPLITUDE = 10.000001;
+constexpr int16_t HIGHEST_PHASE = 360;
+// A frequency at or below this deletes the entry: amplitude and phase become 0.
+constexpr double DELETED_AT_OR_BELOW = 0.00001;
+
 extern int16_t command_number;
 extern int16_t graph_driver;
 extern int16_t graph_mode;

@@ -7,6 +7,7 @@
 #include "platform/graphics_driver.h"
 #include "platform/raster.h"
 #include "platform/textscreen.h"
+#include "plot_export.h"
 #include "sum_sound.h"
 
 namespace {
@@ -108,6 +109,7 @@ void plot_waveforms() {
         return;
     }
     draw_waveforms();
+    export_plot();
     start_sum_sound();
     pc::read_line(LINE_LIMIT);
     stop_sum_sound();

@@ -11,8 +11,8 @@
 
 constexpr int16_t PLOT_COLUMNS = 430;   // one period of the lowest frequency
 
-// The whole plot: graphics on, picture, the sum sounding until Enter, text
-// mode again.  Nothing when command_number is 99 or nothing is plotted.
+// The whole plot: graphics on, picture (written to the export files asked
+// for), the sum sounding until Enter, text mode again.  Nothing when command_number is 99 or nothing is plotted.
 void plot_waveforms();
 // The picture alone, onto a graphics mode that is already set.
 void draw_waveforms();

@@ -1,0 +1,217 @@
+#include "wave_table.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "file_output.h"
+#include "number_input.h"
+
+namespace {
+
+// Far more than ten waves with comments need; anything larger is not a table.
+constexpr size_t LARGEST_FILE = 64 * 1024;
+// How much of a refused value an error message repeats.
+constexpr size_t SHOWN_VALUE = 24;
+
+// A value as an error message shows it: quoted, cut short, and with
+// anything unprintable replaced.
+std::string shown(const std::string& text) {
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size() && i < SHOWN_VALUE; ++i)
+        out += text[i] >= ' ' && text[i] <= '~' ? text[i] : '?';
+    if (text.size() > SHOWN_VALUE) out += "...";
+    return out + "\"";
+}
+
+// The words of a line, split at blanks and tabs, before any '#'.
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line) {
+        if (c == '#') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// "tonweave-waves 1"
+std::string header_line() { return std::string(WAVE_TABLE_FORMAT) + " " + std::to_string(WAVE_TABLE_VERSION); }
+
+// The header's faults, or "" for the header this program writes.
+std::string check_header(const std::vector<std::string>& words) {
+    const std::string expected = header_line();
+    if (words[0] != WAVE_TABLE_FORMAT) return "not a wave table: the first line must be \"" + expected + "\"";
+    if (words.size() != 2) return "the header must be \"" + expected + "\"";
+    int16_t version = 0;
+    if (!convert_int16(words[1], version) || version < 1) return "the header's version " + shown(words[1]) + " is no version";
+    if (version != WAVE_TABLE_VERSION)
+        return "version " + words[1] + " of the wave-table format is newer than this tonweave, which reads version " +
+               std::to_string(WAVE_TABLE_VERSION);
+    return "";
+}
+
+bool is_empty(const SineEntry& entry) { return entry.frequency == 0 && entry.amplitude == 0 && entry.phase == 0; }
+
+// The shortest decimal text that reads back as exactly `value`.
+std::string decimal(double value) {
+    char text[64];
+    double back = 0;
+    for (int decimals = 0; decimals <= 20; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (convert_real(text, back) && back == value) return text;
+    }
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The number of entries a table writes: up to its last one that is not empty.
+int16_t used_entries(const SineTable& table) {
+    int16_t used = SINE_COUNT;
+    while (used > 0 && is_empty(table[used - 1])) --used;
+    return used;
+}
+
+}  // namespace
+
+std::string parse_wave(const std::string& frequency, const std::string& amplitude, const std::string& phase,
+                       SineEntry& entry) {
+    SineEntry wave;
+    if (!convert_real(frequency, wave.frequency) || wave.frequency < 0 || wave.frequency > HIGHEST_FREQUENCY)
+        return "the frequency " + shown(frequency) + " is not a number from 0 to 20000";
+    if (!convert_real(amplitude, wave.amplitude) || wave.amplitude < 0 || wave.amplitude > HIGHEST_AMPLITUDE)
+        return "the amplitude " + shown(amplitude) + " is not a number from 0 to 10";
+    if (!convert_int16(phase, wave.phase) || wave.phase < 0 || wave.phase > HIGHEST_PHASE)
+        return "the phase " + shown(phase) + " is not a whole number from 0 to 360";
+    if (!(wave.frequency > DELETED_AT_OR_BELOW)) {
+        wave.amplitude = 0;
+        wave.phase = 0;
+    }
+    entry = wave;
+    return "";
+}
+
+bool parse_wave_table(const std::string& text, SineTable& table, std::string& error) {
+    SineTable read{};
+    bool header_seen = false;
+    int16_t waves = 0;
+    int line_number = 0;
+    for (const std::string& line : split(text, '\n')) {
+        ++line_number;
+        const std::vector<std::string> words = words_of(line);
+        if (words.empty()) continue;
+        std::string fault;
+        if (!header_seen) {
+            fault = check_header(words);
+            header_seen = true;
+        } else if (words.size() != 3) {
+            fault = "a wave is three values, frequency amplitude phase; this line has " + std::to_string(words.size());
+        } else if (waves == SINE_COUNT) {
+            fault = "more than " + std::to_string(SINE_COUNT) + " waves";
+        } else {
+            fault = parse_wave(words[0], words[1], words[2], read[waves++]);
+        }
+        if (!fault.empty()) {
+            error = "line " + std::to_string(line_number) + ": " + fault;
+            return false;
+        }
+    }
+    if (!header_seen) {
+        error = "not a wave table: there is no \"" + header_line() + "\" line";
+        return false;
+    }
+    for (int16_t n = 0; n < SINE_COUNT; ++n) table[n] = read[n];
+    return true;
+}
+
+std::string format_wave_table(const SineTable& table) {
+    std::string text = header_line() + "\n";
+    text += "# frequency  amplitude  phase\n";
+    char line[128];
+    for (int16_t n = 0; n < used_entries(table); ++n) {
+        std::snprintf(line, sizeof line, "%-12s %-10s %d\n", decimal(table[n].frequency).c_str(),
+                      decimal(table[n].amplitude).c_str(), table[n].phase);
+        text += line;
+    }
+    return text;
+}
+
+bool parse_wave_link(const std::string& text, SineTable& table, std::string& error) {
+    SineTable read{};
+    const std::vector<std::string> waves = split(text, ',');
+    if (waves.size() > static_cast<size_t>(SINE_COUNT)) {
+        error = "more than " + std::to_string(SINE_COUNT) + " waves";
+        return false;
+    }
+    for (size_t n = 0; n < waves.size(); ++n) {
+        const std::vector<std::string> values = split(waves[n], ':');
+        std::string fault = values.size() == 3
+                                ? parse_wave(values[0], values[1], values[2], read[n])
+                                : "a wave is three values, frequency:amplitude:phase, not " + shown(waves[n]);
+        if (!fault.empty()) {
+            error = "wave " + std::to_string(n + 1) + ": " + fault;
+            return false;
+        }
+    }
+    for (int16_t n = 0; n < SINE_COUNT; ++n) table[n] = read[n];
+    return true;
+}
+
+std::string format_wave_link(const SineTable& table) {
+    std::string link;
+    for (int16_t n = 0; n < used_entries(table); ++n) {
+        if (n) link += ',';
+        link += decimal(table[n].frequency) + ":" + decimal(table[n].amplitude) + ":" + std::to_string(table[n].phase);
+    }
+    return link;
+}
+
+bool load_wave_table(const std::string& path, SineTable& table, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char block[4096];
+    size_t got = 0;
+    while (text.size() <= LARGEST_FILE && (got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+    const int read_error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (read_error) {
+        error = "cannot read " + path + ": " + std::strerror(read_error);
+        return false;
+    }
+    if (text.size() > LARGEST_FILE) {
+        error = path + ": too large for a wave table";
+        return false;
+    }
+    std::string fault;
+    if (!parse_wave_table(text, table, fault)) {
+        error = path + ", " + fault;
+        return false;
+    }
+    return true;
+}
+
+bool save_wave_table(const std::string& path, const SineTable& table, std::string& error) {
+    return replace_file(path, format_wave_table(table), error);
+}
