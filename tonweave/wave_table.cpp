@@ -79,6 +79,10 @@ std::string decimal(double value) {
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (convert_real(text, back) && back == value) return text;
     }
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (convert_real(text, back) && back == value) return text;
+    }
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
