@@ -41,19 +41,23 @@ bool flush_to_disk(const std::string& name) {
     return flushed;
 }
 
+// The temporary file for writing `path`, or "" with `error` set.
+std::string start_writing(const std::string& path, std::string& error) {
+    if (is_folder(path)) {
+        error = "cannot write " + path + ": it is a folder";
+        return "";
+    }
+    const std::string temporary = make_temporary(path);
+    if (temporary.empty()) error = failure(path, errno);
+    return temporary;
+}
+
 }  // namespace
 
 bool replace_file(const std::string& path, const std::function<bool(const std::string&)>& write,
                   std::string& error) {
-    if (is_folder(path)) {
-        error = "cannot write " + path + ": it is a folder";
-        return false;
-    }
-    const std::string temporary = make_temporary(path);
-    if (temporary.empty()) {
-        error = failure(path, errno);
-        return false;
-    }
+    const std::string temporary = start_writing(path, error);
+    if (temporary.empty()) return false;
     errno = 0;
     if (!write(temporary) || !flush_to_disk(temporary)) {
         error = errno ? failure(path, errno) : "cannot write " + path;
@@ -81,15 +85,8 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
 }
 
 bool can_write_file(const std::string& path, std::string& error) {
-    if (is_folder(path)) {
-        error = "cannot write " + path + ": it is a folder";
-        return false;
-    }
-    const std::string temporary = make_temporary(path);
-    if (temporary.empty()) {
-        error = failure(path, errno);
-        return false;
-    }
+    const std::string temporary = start_writing(path, error);
+    if (temporary.empty()) return false;
     std::remove(temporary.c_str());
     return true;
 }
