@@ -3,14 +3,18 @@
 // reads it from and writes it to.
 //
 // When the page was launched by a learning-management system that offers the
-// SCORM 1.2 API, the cell is the LMS's cmi.core.lesson_location and the LMS
-// also learns the lesson status, the exit and the session time; otherwise the
-// cell is kept in the browser's local storage, or, where the browser refuses
-// that, in the page alone.  Once the page has chosen where, it stays there:
-// a refusal is told to the student and the same place is tried again at the
-// next save, so the two never hold different pages.
+// SCORM 2004 or the SCORM 1.2 API, the cell is the LMS's location and the LMS
+// also learns the completion, the exit, the session time, the quiz record
+// (suspend data), the score and every answer (interactions); otherwise the
+// cell and the quiz record are kept in the browser's local storage, or, where
+// the browser refuses that, in the page alone.  Once the page has chosen
+// where, it stays there: a refusal is told to the student and the same place
+// is tried again at the next save, so the two never hold different pages.
 
-import { LmsSession, describeProblem, findApi } from './lms.js';
+import { LmsSession, SCORM_12, SCORM_2004, describeProblem, findApi } from './lms.js';
+import {
+  emptyRecord, finalStatus, formatRecord, interactionElements, parseRecord, score, scormDuration2004, takeAnswer,
+} from './record.js';
 
 export const FIRST_PAGE = 10;
 export const COMPLETED = 0;   // the cell after page 760
@@ -22,6 +26,10 @@ const CELL_OFFSET = 16;
 const CELL_ADDRESS = CELL_SEGMENT * 16 + CELL_OFFSET;
 const MEMORY_SIZE = 1024;
 const STORAGE_KEY = 'acmodule.progress-cell';
+const RECORD_KEY = 'acmodule.quiz-record';
+// Interactions sent in one attempt at most: SCORM 2004's smallest maximum
+// that every LMS must keep (SCORM 1.2 names none).
+const MAX_INTERACTIONS = 250;
 
 export function launchArgument(tag) {
   return tag + String(CELL_OFFSET).padStart(5, '0') + String(CELL_SEGMENT);
@@ -71,9 +79,11 @@ export class BrowserProgress {
     this.latest = null;
     this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
       'so it is kept only while this page stays open.';
+    this.letters = emptyRecord();
     if (storage) {
       try {
         this.latest = parseCell(storage.getItem(STORAGE_KEY));
+        this.letters = parseRecord(storage.getItem(RECORD_KEY));
       } catch (error) {
         this.problem = `This browser refused to read your progress (${reason(error)}), ` +
           'so the module starts at the beginning and your place is kept only while this page stays open.';
@@ -99,6 +109,23 @@ export class BrowserProgress {
     return true;
   }
 
+  // The quiz record, as record.js reads it.
+  record() {
+    return this.letters;
+  }
+
+  // One submitted answer.
+  answered(answer) {
+    this.letters = takeAnswer(this.letters, answer);
+    if (!this.storage) return;
+    try {
+      this.storage.setItem(RECORD_KEY, formatRecord(this.letters));
+    } catch (error) {
+      this.problem = `This browser refused to keep your quiz results (${reason(error)}), ` +
+        'so they are kept only while this page stays open. They are tried again with your next answer.';
+    }
+  }
+
   finish() {}
 
   // Where the progress is kept, in the student's words.
@@ -108,10 +135,55 @@ export class BrowserProgress {
   }
 }
 
+// What each standard calls the elements the course uses.  SCORM 1.2 says
+// passed or failed in the lesson status, SCORM 2004 in a status of its own;
+// the mastery score is 0 to 100 in SCORM 1.2 and -1 to 1 in SCORM 2004.
+const DATA_MODELS = {
+  [SCORM_12.name]: {
+    standard: '1.2',
+    location: 'cmi.core.lesson_location',
+    status: 'cmi.core.lesson_status',
+    done: ['completed', 'passed', 'failed'],
+    success: null,
+    exit: 'cmi.core.exit',
+    exitAtTheEnd: '',
+    sessionTime: 'cmi.core.session_time',
+    duration: scormTimespan,
+    score: 'cmi.core.score',
+    scaled: false,
+    mastery: 'cmi.student_data.mastery_score',
+    masteryScale: 1,
+  },
+  [SCORM_2004.name]: {
+    standard: '2004',
+    location: 'cmi.location',
+    status: 'cmi.completion_status',
+    done: ['completed'],
+    success: 'cmi.success_status',
+    exit: 'cmi.exit',
+    exitAtTheEnd: 'normal',
+    sessionTime: 'cmi.session_time',
+    duration: scormDuration2004,
+    score: 'cmi.score',
+    scaled: true,
+    mastery: 'cmi.scaled_passing_score',
+    masteryScale: 100,
+  },
+};
+
+// The mastery score as 0 to 100, or null when the LMS has none.
+function masteryOf(text, scale) {
+  if (typeof text !== 'string' || text.trim() === '') return null;
+  const value = Number(text) * scale;
+  return Number.isFinite(value) ? value : null;
+}
+
 // The LMS's data model, through an LmsSession.
 export class LmsProgress {
   constructor(session, now = () => Date.now()) {
     this.session = session;
+    this.model = DATA_MODELS[session.dialect.name];
+    const model = this.model;
     this.where = 'lms';
     this.now = now;
     this.started = now();
@@ -119,13 +191,21 @@ export class LmsProgress {
     const opened = session.initialize();
     const refusal = session.problem;
     // Read even when the start was refused: a course frame reloaded after
-    // LMSFinish finds the session closed but its data still readable.
-    const location = session.get('cmi.core.lesson_location');
+    // the session's end finds the session closed but its data still readable.
+    const location = session.get(model.location);
     this.known = location !== null;
     const unread = session.problem;
     this.latest = this.known ? parseCell(location) : null;
-    const status = session.get('cmi.core.lesson_status');
+    const status = session.get(model.status);
     this.status = status ?? '';
+    // A record the LMS would not give is not overwritten with an empty one.
+    const stored = session.get('cmi.suspend_data');
+    this.recordKnown = stored !== null;
+    this.letters = parseRecord(stored);
+    const count = Number(session.get('cmi.interactions._count'));
+    this.nextInteraction = Number.isInteger(count) && count > 0 ? count : 0;
+    this.interactionsRefused = false;
+    this.mastery = masteryOf(session.get(model.mastery), model.masteryScale);
     if (!opened) {
       this.problem = `The LMS did not open this session: ${describeProblem(refusal)}. ` +
         (this.known ? 'Your place was read from the LMS. ' : 'Your place in the module could not be read from it. ') +
@@ -135,20 +215,54 @@ export class LmsProgress {
       this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
-    if (opened && status !== null && !this.completed() && !this.set('cmi.core.lesson_status', 'incomplete')) {
+    if (opened && status !== null && !this.completed() && !this.set(model.status, 'incomplete')) {
       this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
   }
 
   completed() {
-    return this.status === 'completed' || this.status === 'passed';
+    return this.model.done.includes(this.status);
   }
 
   set(element, value) {
     const done = this.session.set(element, value);
-    if (done && element === 'cmi.core.lesson_status') this.status = value;
+    if (done && element === this.model.status) this.status = value;
     return done;
+  }
+
+  record() {
+    return this.letters;
+  }
+
+  // One submitted answer: an interaction (while the LMS takes them), the
+  // record in the suspend data and the score, committed at once.
+  answered(answer) {
+    const model = this.model;
+    this.letters = takeAnswer(this.letters, answer);
+    if (!this.session.initialized) this.session.initialize();
+    if (!this.interactionsRefused && this.nextInteraction < MAX_INTERACTIONS) {
+      const elements = interactionElements(model.standard, this.nextInteraction, answer, scormTimespan);
+      // An LMS that keeps no more refuses the first element of the next one.
+      this.interactionsRefused = !elements.every(([element, value]) => this.session.set(element, value));
+      if (!this.interactionsRefused) this.nextInteraction += 1;
+    }
+    if (!this.recordKnown) return;
+    const steps = [() => this.set('cmi.suspend_data', formatRecord(this.letters))];
+    const { answered, raw } = score(this.letters);
+    if (answered > 0) {
+      if (model.scaled) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
+      steps.push(() => this.set(`${model.score}.raw`, String(raw)));
+      steps.push(() => this.set(`${model.score}.min`, '0'));
+      steps.push(() => this.set(`${model.score}.max`, '100'));
+    }
+    steps.push(() => this.session.commit());
+    let problem = null;
+    for (const step of steps) if (!step() && !problem) problem = this.session.problem;
+    if (problem) {
+      this.problem = `The LMS did not keep your quiz results: ${describeProblem(problem)}. ` +
+        'They are sent again with your next answer.';
+    }
   }
 
   cell() {
@@ -162,10 +276,20 @@ export class LmsProgress {
     this.latest = cell;
     this.known = true;
     if (!this.session.initialized) this.session.initialize();
-    const steps = [() => this.set('cmi.core.lesson_location', String(cell))];
-    if (cell === COMPLETED) steps.push(() => this.set('cmi.core.lesson_status', 'completed'));
-    steps.push(() => this.set('cmi.core.exit', cell === COMPLETED ? '' : 'suspend'));
-    steps.push(() => this.set('cmi.core.session_time', scormTimespan(this.now() - this.started)));
+    const model = this.model;
+    const steps = [() => this.set(model.location, String(cell))];
+    if (cell === COMPLETED) {
+      // Passed or failed only against a mastery score the LMS gives.
+      const ending = finalStatus(this.letters, this.mastery);
+      if (model.success) {
+        steps.push(() => this.set(model.status, 'completed'));
+        if (ending !== 'completed') steps.push(() => this.set(model.success, ending));
+      } else {
+        steps.push(() => this.set(model.status, ending));
+      }
+    }
+    steps.push(() => this.set(model.exit, cell === COMPLETED ? model.exitAtTheEnd : 'suspend'));
+    steps.push(() => this.set(model.sessionTime, model.duration(this.now() - this.started)));
     steps.push(() => this.session.commit());
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
@@ -182,7 +306,7 @@ export class LmsProgress {
 
   finish() {
     if (!this.session.initialized) return;
-    this.set('cmi.core.session_time', scormTimespan(this.now() - this.started));
+    this.set(this.model.sessionTime, this.model.duration(this.now() - this.started));
     this.session.finish();
   }
 
@@ -191,11 +315,14 @@ export class LmsProgress {
   }
 }
 
-// Where this page keeps the progress: the LMS that launched it, else the
-// browser's local storage, else the page itself.  Never throws.
+// Where this page keeps the progress: the LMS that launched it (its SCORM
+// 2004 API first, then its SCORM 1.2 one), else the browser's local storage,
+// else the page itself.  Never throws.
 export function openProgress(win) {
-  const api = findApi(win);
-  if (api) return new LmsProgress(new LmsSession(api));
+  for (const dialect of [SCORM_2004, SCORM_12]) {
+    const api = findApi(win, dialect);
+    if (api) return new LmsProgress(new LmsSession(api, dialect));
+  }
   let storage = null;
   let unavailable = '';
   try {

@@ -24,6 +24,20 @@ export const SCORM_12 = {
   notSet: [],
 };
 
+export const SCORM_2004 = {
+  name: 'SCORM 2004',
+  api: 'API_1484_11',
+  initialize: 'Initialize',
+  finish: 'Terminate',
+  get: 'GetValue',
+  set: 'SetValue',
+  commit: 'Commit',
+  lastError: 'GetLastError',
+  errorString: 'GetErrorString',
+  diagnostic: 'GetDiagnostic',
+  notSet: ['403'],   // "Data Model Element Value Not Initialized"
+};
+
 const SEARCH_LIMIT = 500;   // frames up the parent chain, as LMS pages nest them
 
 // The dialect's API object in this window or one of its parents, else in the

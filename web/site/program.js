@@ -127,13 +127,14 @@ function showLines(live, lines) {
 
 // Starts program `name` (acmodule or tonweave) with `args`; `files` are
 // written into its folder first.  onWait(page) is called at every wait for a
-// key with the page last shown (or null), onEnd once with {status, output,
-// files} where files holds the contents of `readBack` after the run.
+// key with the page last shown (or null), onTrace with every line of the
+// program's trace, onEnd once with {status, output, files} where files holds
+// the contents of `readBack` after the run.
 // hint(textMode) gives lines to add to the live region, onFrameSize is called
 // when the picture changes its size, onNotice(text) with what the student
 // should know about the sound ('' once it no longer holds).
 export async function startProgram({
-  name, args, canvas, live, files = {}, readBack = [], onWait, onEnd,
+  name, args, canvas, live, files = {}, readBack = [], onWait, onTrace, onEnd,
   hint = () => [], onFrameSize = () => {}, onNotice = () => {},
 }) {
   const factory = (await import(`./${name}.js`)).default;
@@ -229,6 +230,7 @@ export async function startProgram({
     const shown = /^page (-?\d+)\b/.exec(line);
     if (shown) page = Number(shown[1]);
     screenText.take(line);
+    if (onTrace) onTrace(line);
   });
 
   const argv = [name, `--trace=/dev/${TRACE_DEVICE}`, ...args];

@@ -11,6 +11,17 @@
 
 export const MAIN_QUIZZES = [320, 340, 360, 380, 680, 700, 720];
 
+// What each main quiz asks about, as the start page and the LMS name it.
+const TOPICS = {
+  320: 'capacitor impedance',
+  340: 'inductor impedance',
+  360: 'capacitor crossover frequency',
+  380: 'inductor crossover frequency',
+  680: 'harmonics',
+  700: 'pink and white noise',
+  720: 'transients',
+};
+
 // Each remedial quiz and the main quiz whose topic it goes over again.
 const REMEDIAL_QUIZZES = {
   10010: 320, 10030: 320,
@@ -78,7 +89,7 @@ export function quizSummaries(letters) {
     [WRONG_FIRST]: 'wrong at the first try',
     [RIGHT_LATER]: 'wrong at the first try, right later',
   };
-  return MAIN_QUIZZES.map((page, i) => ({ page, said: said[letters[i]] }));
+  return MAIN_QUIZZES.map((page, i) => ({ page, topic: TOPICS[page], said: said[letters[i]] }));
 }
 
 // The choices of an answer mask, 1 for F1: [1, 3] for 5.
@@ -114,7 +125,8 @@ export function scormDuration2004(ms) {
 // standard ('1.2' or '2004'); `timespan` writes a SCORM 1.2 latency.
 // The id is the quiz page's, so every answer to the same quiz has the same
 // id; answers to a quiz asked again are new interactions.  An answer with
-// nothing selected has no response (SCORM 2004 has no empty choice).
+// nothing selected has no response (SCORM 2004 has no empty choice).  SCORM
+// 2004 also takes a description: the quiz's topic.
 export function interactionElements(standard, n, { page, chosen, expected, at, latencyMs }, timespan) {
   const base = `cmi.interactions.${n}.`;
   const right = chosen === expected;
@@ -129,7 +141,11 @@ export function interactionElements(standard, n, { page, chosen, expected, at, l
     [`${base}result`, right ? 'correct' : old ? 'wrong' : 'incorrect'],
     [`${base}latency`, old ? timespan(latencyMs) : scormDuration2004(latencyMs)],
   ];
-  return chosen === 0 ? elements.filter((element) => element !== elements[3]) : elements;
+  if (!old) {
+    const main = REMEDIAL_QUIZZES[page] ?? page;
+    elements.splice(2, 0, [`${base}description`, `${TOPICS[main]}${main === page ? '' : ', remedial quiz'}`]);
+  }
+  return chosen === 0 ? elements.filter(([element]) => !element.endsWith('response')) : elements;
 }
 
 // The status a finished module reports: "completed", or "passed"/"failed"
@@ -137,4 +153,25 @@ export function interactionElements(standard, n, { page, chosen, expected, at, l
 export function finalStatus(letters, masteryScore) {
   if (masteryScore === null || !Number.isFinite(masteryScore)) return 'completed';
   return score(letters).raw >= masteryScore ? 'passed' : 'failed';
+}
+
+// Follows a run's trace: when each page was shown, and each submitted answer
+// with the time it came and how long its question had been on the screen.
+export class AnswerWatcher {
+  constructor(now = () => Date.now()) {
+    this.now = now;
+    this.shown = now();
+  }
+
+  // The answer of a quiz line, with `at` and `latencyMs`; null for other lines.
+  take(line) {
+    if (line.startsWith('page ')) {
+      this.shown = this.now();
+      return null;
+    }
+    const answer = parseQuizLine(line);
+    if (!answer) return null;
+    const at = this.now();
+    return { ...answer, at: new Date(at), latencyMs: at - this.shown };
+  }
 }

@@ -1,6 +1,6 @@
 // start.js - the start page: choose the display and the program, start it on
-// the screen with its key bar, and after the module keep the student's
-// progress cell (course.js).
+// the screen with its key bar, keep the student's quiz record as the module
+// runs and the progress cell after it (course.js), and show both.
 //
 // index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
 // once, as a link from elsewhere would.
@@ -8,6 +8,7 @@ import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { startProgram } from './program.js';
+import { AnswerWatcher, quizSummaries, score } from './record.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
@@ -73,9 +74,24 @@ function describeCourse() {
     element('course-status').textContent = `You left the module at page ${cell}.`;
     button.textContent = `Resume at page ${cell}`;
   }
+  describeRecord();
   element('progress-kept').textContent = progress.kept();
   element('progress-problem').textContent = progress.problem;
   element('progress-problem').hidden = progress.problem === '';
+}
+
+// The quiz record, once a quiz has been answered.
+function describeRecord() {
+  const letters = progress.record();
+  const { right, answered, of, raw } = score(letters);
+  element('quiz-record').hidden = answered === 0;
+  element('quiz-score').textContent = `Quizzes answered: ${answered} of ${of}. ` +
+    `Right at the first try: ${right}, a score of ${raw} out of 100.`;
+  element('quiz-list').replaceChildren(...quizSummaries(letters).map(({ page, topic, said }) => {
+    const item = document.createElement('li');
+    item.textContent = `Quiz ${page}, ${topic}: ${said}`;
+    return item;
+  }));
 }
 
 function showChooser(output) {
@@ -182,6 +198,7 @@ async function run(program) {
     files[CELL_FILE] = cellMemory(startPage(progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
   }
+  const watcher = new AnswerWatcher();
   let ended = false;
   let handle;
   starting = true;
@@ -203,6 +220,10 @@ async function run(program) {
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
         document.title = page === null ? program : `${program} - page ${page}`;
+      },
+      onTrace: (line) => {
+        const answer = program === 'acmodule' ? watcher.take(line) : null;
+        if (answer) progress.answered(answer);
       },
       onEnd: (result) => {
         ended = true;

@@ -161,3 +161,50 @@ test('a browser that refuses local storage keeps the place in the page and says 
   assert.equal(full.cell(), 40);
   assert.match(full.problem, /^This browser refused to keep your place \(QuotaExceededError: full\)/);
 });
+
+test('answers go to the LMS while it takes them, and a record it would not give is not overwritten', () => {
+  const at = new Date(2026, 0, 5, 10, 0, 0);
+  const answers = [{ page: 320, chosen: 16, expected: 4 }, { page: 10010, chosen: 16, expected: 16 },
+    { page: 340, chosen: 8, expected: 8 }].map((answer) => ({ ...answer, at, latencyMs: 4000 }));
+  const ids = (lms) => sets(lms).filter(([element]) => /^cmi\.interactions\.\d+\.id$/.test(element));
+
+  // An LMS that keeps two interactions of an earlier session and one more.
+  const full = fakeLms({ 'cmi.interactions._count': '2', 'cmi.suspend_data': '1:-------' });
+  const take = full.LMSSetValue;
+  const refused = [];
+  full.LMSSetValue = (element, value) => {
+    if (!element.startsWith('cmi.interactions.3.')) return take(element, value);
+    refused.push(element);
+    return 'false';
+  };
+  const progress = scorm(full);
+  for (const answer of answers) progress.answered(answer);
+  assert.deepEqual(ids(full), [['cmi.interactions.2.id', 'quiz-320']]);
+  assert.deepEqual(refused, ['cmi.interactions.3.id'], 'none tried after the refused one');
+  assert.equal(full.model.get('cmi.suspend_data'), '1:cr-----');
+  assert.deepEqual(['raw', 'min', 'max'].map((part) => full.model.get(`cmi.core.score.${part}`)), ['14', '0', '100']);
+  assert.equal(progress.problem, '', 'a full LMS is no trouble for the student');
+  assert.deepEqual(full.calls.at(-1), ['LMSCommit', '']);
+
+  const unread = fakeLms({ 'cmi.suspend_data': '1:rrrrrrr' });
+  const read = unread.LMSGetValue;
+  unread.LMSGetValue = (element) => {
+    if (element === 'cmi.suspend_data') throw new Error('suspend data unavailable');
+    return read(element);
+  };
+  scorm(unread).answered(answers[0]);
+  assert.equal(unread.model.get('cmi.suspend_data'), '1:rrrrrrr');
+  assert.equal(unread.model.get('cmi.core.score.raw'), undefined);
+  assert.equal(ids(unread).length, 1, 'the answer itself still goes');
+});
+
+test('a mastery score from the LMS makes the end passed or failed', () => {
+  const cases = [['', 'completed'], ['14', 'passed'], ['15', 'failed']];
+  for (const [mastery, status] of cases) {
+    const lms = fakeLms({ 'cmi.student_data.mastery_score': mastery });
+    const progress = scorm(lms);
+    progress.answered({ page: 320, chosen: 4, expected: 4, at: new Date(), latencyMs: 0 });
+    progress.save(0);
+    assert.equal(lms.model.get('cmi.core.lesson_status'), status, `mastery '${mastery}'`);
+  }
+});

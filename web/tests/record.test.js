@@ -79,15 +79,17 @@ test('each answer becomes one interaction in either standard', () => {
   assert.deepEqual(interactionElements('2004', 0, { ...given, chosen: 19 }), [
     ['cmi.interactions.0.id', 'quiz-16010'],
     ['cmi.interactions.0.type', 'choice'],
+    ['cmi.interactions.0.description', 'transients, remedial quiz'],
     ['cmi.interactions.0.timestamp', '2026-03-04T09:05:07.2Z'],
     ['cmi.interactions.0.learner_response', '1[,]2[,]5'],
     ['cmi.interactions.0.correct_responses.0.pattern', '1[,]2[,]5'],
     ['cmi.interactions.0.result', 'correct'],
     ['cmi.interactions.0.latency', 'PT1M3.45S'],
   ]);
+  assert.equal(interactionElements('2004', 0, { ...given, page: 720 })[2][1], 'transients');
   for (const standard of ['1.2', '2004']) {
     const elements = interactionElements(standard, 0, { ...given, chosen: 0 }, scormTimespan);
-    assert.equal(elements.length, 6, `${standard}: nothing selected, no response`);
+    assert.equal(elements.length, standard === '1.2' ? 6 : 7, `${standard}: nothing selected, no response`);
     assert.ok(!elements.some(([element]) => /response$/.test(element)), standard);
   }
 });
