@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "display/design_units.h"
+#include "display/display_mode.h"
+#include "display/font_select.h"
+#include "draw/screen_frame.h"
 #include "lessons/course_pages.h"
 #include "lessons/page_table.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
-#include "runner/font_select.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "lessons/page_table.h"
 #include "platform/options.h"
 #include "quiz/quiz_catalogue.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 
 namespace {
 

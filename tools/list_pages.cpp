@@ -5,9 +5,9 @@
 // and the end-to-end course model take their pages from here.
 #include <cstdio>
 
+#include "draw/panels.h"
 #include "lessons/page_table.h"
 #include "quiz/quiz_catalogue.h"
-#include "runner/panels.h"
 
 int main() {
     for (const PageRow& row : page_table) {

@@ -7,14 +7,14 @@
 
 #include <cstdio>
 
-#include "pictures/demo_pictures.h"
+#include "display/design_units.h"
+#include "draw/panels.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "draw/voltmeter.h"
-#include "runner/panels.h"
+#include "pictures/demo_pictures.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
-#include "runner/screen.h"
-#include "runner/state.h"
 #include "runner/status.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "pictures/demo_pictures.h"
 #include "draw/primitives.h"
 #include "draw/voltmeter.h"
-#include "lessons/page_test_support.h"
+#include "runner/runner_test_support.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ protected:
         clear_text_area();
         std::vector<DrawCall> calls;
         static const char* const legend[] = {"F1 up", "F2 down", "F10 on"};
-        type_keys(keys);
+        type_ahead(keys);
         record_draw_calls(&calls);
         run_sweep_demo(*demo, legend, 3, 140, 500);
         record_draw_calls(nullptr);
@@ -197,7 +197,7 @@ TEST_F(SweepPage, ImpedanceReadoutIsASolidBoxWithItsText) {
     const ModeCase cases[] = {{18, 14, 9, 15, 12}, {16, 14, 9, 15, 12}, {6, 0, 1, 0, 1}};
     for (const ModeCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
-        use_mode(c.mode);
+        use_start_screen(c.mode);
         const pc::VideoConfig config = pc::video_config();
         pc::set_color(c.background);
         pc::rectangle(true, 0, 0, static_cast<int16_t>(config.width - 1),

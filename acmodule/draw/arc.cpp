@@ -1,9 +1,9 @@
 // The quarter-ellipse tracer: a fixed-point rotation of the offset from the
 // centre, plotted only where the rounded point moves.
-#include "draw_common.h"
+#include "display/design_units.h"
+#include "draw/draw_common.h"
+#include "draw/primitives.h"
 #include "platform/raster.h"
-#include "primitives.h"
-#include "runner/screen.h"
 
 namespace {
 

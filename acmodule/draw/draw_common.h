@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "runner/state.h"
+#include "display/display_mode.h"
 
-// Modes 6 and 8 show only black and one lit colour, so the library draws in
-// a fixed one there: 0 for strokes, labels and fills, 1 for panels.
-inline bool two_colour_mode() { return display_mode == 6 || display_mode == 8; }
-
+// The two-colour modes show only black and one lit colour, so the library
+// draws in a fixed one there: 0 for strokes, labels and fills, 1 for panels.
 inline int16_t mode_colour(int16_t colour, int16_t two_colour) {
     return two_colour_mode() ? two_colour : colour;
 }

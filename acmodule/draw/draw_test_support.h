@@ -1,5 +1,6 @@
-// Test fixture for the drawing files: a graphics mode set up as the runner
-// sets it, and helpers to read the surface back.
+// Test fixture for the drawing layer: the display fixture, the screen as
+// start-up leaves it, helpers to read the surface back, and the recorder
+// stopped after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "display/design_units.h"
+#include "display/display_mode.h"
+#include "display/display_test_support.h"
+#include "display/font_select.h"
+#include "draw/recorder.h"
+#include "draw/screen_frame.h"
 #include "platform/raster.h"
-#include "recorder.h"
-#include "runner/screen.h"
-#include "runner/state.h"
 
 struct Pixel {
     int16_t x, y;
@@ -26,19 +30,20 @@ struct Probe {
     uint8_t expected;
 };
 
-class DrawSurface : public ::testing::Test {
+class DrawSurface : public DisplayTest {
 protected:
     void TearDown() override {
         record_draw_calls(nullptr);
-        display_mode = saved_mode;
+        DisplayTest::TearDown();
     }
 
-    // Mode 8 needs the Hercules adapter; the others are all on VGA.
-    void use_mode(int16_t mode) {
-        pc::set_adapter(mode == 8 ? pc::Adapter::hercules : pc::Adapter::vga);
-        ASSERT_TRUE(pc::set_video_mode(mode));
-        display_mode = mode;
-        init_scaling();
+    // The screen as start-up leaves it before the first page: the lesson
+    // text's size class, the screen frame drawn from colour 1.
+    static void use_start_screen(int16_t mode) {
+        use_mode(mode);
+        select_font(4);
+        pc::set_color(1);
+        draw_screen_frame();
     }
 
     // The whole screen in one colour, with the solid mask current afterwards.
@@ -77,7 +82,4 @@ protected:
                       probe.expected);
         }
     }
-
-private:
-    int16_t saved_mode = display_mode;
 };

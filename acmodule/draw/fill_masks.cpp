@@ -1,4 +1,4 @@
-#include "primitives.h"
+#include "draw/primitives.h"
 
 // One byte per pixel row, top to bottom, most significant bit leftmost.
 const uint8_t fill_masks[6][8] = {

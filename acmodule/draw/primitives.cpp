@@ -1,12 +1,13 @@
 // Lines, boxes, ellipses, labels, fills and panels in design units.  Each
 // remembers the current colour, draws and sets the remembered colour again.
-#include "primitives.h"
+#include "draw/primitives.h"
 
-#include "draw_common.h"
+#include "display/design_units.h"
+#include "display/display_mode.h"
+#include "display/font_select.h"
+#include "draw/draw_common.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
-#include "runner/font_select.h"
-#include "runner/screen.h"
 
 void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour) {
     RecordedCall call("draw_label", {x, y, size_class, colour}, text);

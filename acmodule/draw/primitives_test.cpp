@@ -1,11 +1,11 @@
-#include "primitives.h"
+#include "draw/primitives.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 
-#include "draw_test_support.h"
+#include "draw/draw_test_support.h"
 #include "platform/fonts.h"
 
 namespace {

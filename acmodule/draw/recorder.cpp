@@ -1,6 +1,6 @@
-#include "recorder.h"
+#include "draw/recorder.h"
 
-#include "draw_common.h"
+#include "draw/draw_common.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "recorder.h"
+#include "draw/recorder.h"
 
-#include "draw_test_support.h"
-#include "primitives.h"
-#include "symbols.h"
-#include "voltmeter.h"
+#include "draw/draw_test_support.h"
+#include "draw/primitives.h"
+#include "draw/symbols.h"
+#include "draw/voltmeter.h"
 
 namespace {
 

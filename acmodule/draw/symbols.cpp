@@ -1,13 +1,13 @@
 // Schematic symbols built from strokes given as offsets from an anchor, in
 // hundredths of the symbol's size.
-#include "symbols.h"
+#include "draw/symbols.h"
 
 #include <cstddef>
 
-#include "draw_common.h"
+#include "display/design_units.h"
+#include "draw/draw_common.h"
+#include "draw/primitives.h"
 #include "platform/raster.h"
-#include "primitives.h"
-#include "runner/screen.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "symbols.h"
+#include "draw/symbols.h"
 
 #include <algorithm>
 #include <string>
 
-#include "draw_test_support.h"
-#include "primitives.h"
+#include "draw/draw_test_support.h"
+#include "draw/primitives.h"
 
 namespace {
 

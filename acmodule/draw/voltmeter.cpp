@@ -1,14 +1,15 @@
 // The digital voltmeter: a hatched case, a white window with the reading, two
 // terminal blocks and a selector.  It is drawn whole on every call, so the
 // window's white ground wipes the previous reading.
-#include "voltmeter.h"
+#include "draw/voltmeter.h"
 
 #include <cstdio>
 
-#include "draw_common.h"
+#include "display/design_units.h"
+#include "display/display_mode.h"
+#include "draw/draw_common.h"
+#include "draw/primitives.h"
 #include "platform/raster.h"
-#include "primitives.h"
-#include "runner/screen.h"
 
 namespace {
 

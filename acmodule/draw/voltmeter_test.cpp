@@ -1,13 +1,13 @@
-#include "voltmeter.h"
+#include "draw/voltmeter.h"
 
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include "draw_test_support.h"
+#include "draw/draw_test_support.h"
+#include "draw/primitives.h"
 #include "platform/fonts.h"
 #include "platform/trace.h"
-#include "primitives.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "lessons/course_pages.h"
 
 #include "demos/sweep_demo.h"
+#include "draw/panels.h"
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/show_page.h"
 #include "quiz/quiz_catalogue.h"
-#include "runner/panels.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 #include "runner/status.h"
 
 namespace {

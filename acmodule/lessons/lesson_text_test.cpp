@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "draw/panels.h"
 #include "lessons/page_table.h"
 #include "lessons/page_test_support.h"
 #include "quiz/quiz_catalogue.h"
-#include "runner/panels.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class LessonPanels : public PageScreen {};
 
 TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
     for (int16_t mode : {6, 8, 16, 18}) {
-        use_mode(mode);
+        use_start_screen(mode);
         for (const PageText& text : lesson_texts) {
             const PageRow* row = find_page_row(text.page);
             ASSERT_NE(row, nullptr) << text.page;

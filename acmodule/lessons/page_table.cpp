@@ -3,7 +3,7 @@
 #include "lessons/page_table.h"
 
 #include "demos/sweep_demo.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lessons/course_pages.h"
 #include "lessons/lesson_text.h"
 #include "quiz/quiz_catalogue.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 
 namespace {
 

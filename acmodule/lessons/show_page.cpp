@@ -3,11 +3,12 @@
 // status line.
 #include "lessons/show_page.h"
 
+#include "display/display_mode.h"
+#include "display/font_select.h"
+#include "draw/panels.h"
+#include "draw/screen_frame.h"
 #include "lessons/lesson_text.h"
-#include "runner/font_select.h"
-#include "runner/panels.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 #include "runner/status.h"
 
 void show_page(const PageRow& row) {

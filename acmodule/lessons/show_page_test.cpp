@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "draw/panels.h"
 #include "lessons/page_table.h"
 #include "lessons/page_test_support.h"
-#include "runner/panels.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ TEST_F(ShowPage, DrawsThePicturesOfItsModeInOrderWithTheirOffsets) {
         {160, 18, {{pic_rc_at_100hz, -30, 0}}},
     };
     for (const VariantCase& c : cases) {
-        use_mode(c.mode);
+        use_start_screen(c.mode);
         const std::vector<DrawCall> shown = show(c.page);
-        use_mode(c.mode);
+        use_start_screen(c.mode);
         EXPECT_EQ(shown, drawn_by(c.pictures)) << "page " << c.page << " in mode " << c.mode;
     }
 }

@@ -1,22 +1,21 @@
-// Test fixture for the pictures: a display mode set up as the runner sets
-// it (fonts registered, class 4 selected, working area cleared), recordings
-// of a picture's calls, and the pixels a label or symbol paints on its own.
+// Test fixture for the pictures layer: the drawing fixture with a page's
+// screen (class 4 selected, screen frame drawn, colour 15), recordings of a
+// picture's calls, and the pixels a label or symbol paints on its own.
 #pragma once
 
 #include <vector>
 
+#include "display/font_select.h"
 #include "draw/draw_test_support.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "pictures/catalogue.h"
 #include "platform/fonts.h"
-#include "runner/font_select.h"
 
 constexpr int16_t PAGE_MODES[] = {6, 8, 16, 18};
 
 class PictureSurface : public DrawSurface {
 protected:
-    static void SetUpTestSuite() { pc::register_fonts(ACM_FONT_DIR); }
-
     void use_page_mode(int16_t mode) {
         use_mode(mode);
         select_font(4);

@@ -1,7 +1,7 @@
 #include "pictures/steps.h"
 
+#include "display/display_mode.h"
 #include "draw/primitives.h"
-#include "runner/state.h"
 
 uint8_t mode_set_of(int16_t mode) {
     switch (mode) {

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "display/design_units.h"
+#include "display/display_mode.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "platform/trace.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
 #include "runner/status.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr int16_t LABEL_X = 100;
 constexpr int16_t FIRST_CHOICE_Y = 300;
 constexpr int16_t CHOICE_STEP = 40;
 const char* const key_labels[5] = {"F1", "F2", "F3", "F4", "F5"};
-
-bool two_colour_mode() { return display_mode == 6 || display_mode == 8; }
 
 void text_at(int16_t x, int16_t y, const char* text) {
     pc::move_to(to_screen_x(x), to_screen_y(y));

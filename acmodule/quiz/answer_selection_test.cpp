@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/page_test_support.h"
+#include "runner/runner_test_support.h"
 #include "platform/trace.h"
 
 namespace {
@@ -38,9 +38,9 @@ TEST_F(AnswerSelection, SubmitsTheFinalSetOfToggledChoices) {
     };
     for (const SelectionCase& c : cases) {
         current_page = 320;
-        type_keys(c.keys);
+        type_ahead(c.keys);
         EXPECT_EQ(ask(c.choices, c.submitted), 1) << c.keys;
-        type_keys(c.keys);
+        type_ahead(c.keys);
         EXPECT_EQ(ask(c.choices, static_cast<int16_t>(c.submitted ^ 1)), 0) << c.keys;
         EXPECT_EQ(current_page, 320) << c.keys;
     }
@@ -49,7 +49,7 @@ TEST_F(AnswerSelection, SubmitsTheFinalSetOfToggledChoices) {
 TEST_F(AnswerSelection, EscapeHaltsAndEndsTheSelectionAtOnce) {
     for (int16_t choices : {4, 5}) {
         current_page = 700;
-        type_keys("<F2><F4><ESC><F10>");
+        type_ahead("<F2><F4><ESC><F10>");
         EXPECT_EQ(ask(choices, 10), 0);
         EXPECT_EQ(current_page, PAGE_HALTED);
         EXPECT_TRUE(pc::key_waiting());   // the F10 after ESC was not read
@@ -79,11 +79,11 @@ TEST_F(AnswerSelection, KeyLabelsLightWhileSelectedAndDarkenAgain) {
         {8, "<F2><F10>", true},    {8, "<F2><F2><F10>", false},
     };
     for (const LabelCase& c : cases) {
-        use_mode(c.mode);
+        use_start_screen(c.mode);
         clear_text_area();
         show_choices(choice_lines, 5);
         ASSERT_GT(label_pixels(1, 0), 0) << "mode " << c.mode;
-        type_keys(c.keys);
+        type_ahead(c.keys);
         ask_five_choice(2);
         const bool two_colour = c.mode == 6 || c.mode == 8;
         // In the two-colour modes white is the lit frame area: the label vanishes.
@@ -108,7 +108,7 @@ TEST_F(AnswerSelection, FiveOnAFourChoiceQuestionDrawsNothing) {
     clear_text_area();
     show_choices(choice_lines, 4);
     const std::vector<uint8_t> before = pixels();
-    type_keys("<F5><F10>");
+    type_ahead("<F5><F10>");
     ask_four_choice(0);
     EXPECT_EQ(pixels(), before);
 }
@@ -120,7 +120,7 @@ TEST_F(AnswerSelection, ChoicesShowLabelsSeparatorsAndChoiceColours) {
         uint8_t text_colour;
     } cases[] = {{18, 5, 14}, {16, 4, 14}, {6, 5, 0}, {8, 4, 0}};
     for (const auto& c : cases) {
-        use_mode(c.mode);
+        use_start_screen(c.mode);
         clear_text_area();
         pc::set_color(3);
         const int16_t remembered = pc::get_color();
@@ -168,7 +168,7 @@ std::string text_event(int16_t x, int16_t y, const char* text) {
 
 TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
     for (int16_t mode : {6, 8, 16, 18}) {
-        use_mode(mode);
+        use_start_screen(mode);
         const int16_t step = mode == 6 ? 38 : 30;
         const std::vector<std::string> expected = {
             text_event(100, 500, question_lines[0]),
@@ -181,7 +181,7 @@ TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
 
 TEST_F(AnswerSelection, QuestionIsWhiteOnColourScreensAndBlackOnTwoColourOnes) {
     for (int16_t mode : {6, 8, 16, 18}) {
-        use_mode(mode);
+        use_start_screen(mode);
         clear_text_area();
         pc::set_color(4);
         show_question(question_lines, 1);

@@ -2,10 +2,11 @@
 // Depends on: answer_selection, the runner's screen, panels and state.
 #include "quiz/quiz_catalogue.h"
 
+#include "draw/panels.h"
+#include "draw/screen_frame.h"
 #include "quiz/answer_selection.h"
-#include "runner/panels.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
+#include "runner/status.h"
 
 namespace {
 

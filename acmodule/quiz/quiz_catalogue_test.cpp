@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/page_test_support.h"
-#include "runner/panels.h"
+#include "draw/panels.h"
+#include "runner/runner_test_support.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class QuizPage : public PageScreen {
 protected:
     static QuizOutcome answer(const QuizRecord& quiz, const std::string& keys) {
         current_page = quiz.page;
-        type_keys(keys);
+        type_ahead(keys);
         return ask_quiz(quiz);
     }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/trace.h"
+#include "runner/current_page.h"
+#include "runner/navigation.h"
 #include "runner/page_lookup.h"
-#include "runner/state.h"
-#include "runner/status.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "runner/current_page.h"
+#include "runner/history.h"
 #include "runner/page_lookup.h"
 #include "runner/runner_test_support.h"
-#include "runner/state.h"
-#include "runner/status.h"
 
 namespace {
 

@@ -1,82 +1,48 @@
-// Test fixture for the runner: a display mode set up as start-up sets it,
-// the trace read back, and keys delivered one at a time as a user types.
+// Test fixtures for the runner layer and the pages above it.  RunnerScreen:
+// the drawing fixture in mode 18, keys delivered as a script, and a quit
+// path that fails the test instead of ending it quietly; TearDown puts the
+// page, the history and the keyboard back.  PageScreen: the same with the
+// screen as start-up leaves it, for the page routines.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "display/design_units.h"
+#include "draw/draw_test_support.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
-#include "platform/trace.h"
-#include "runner/font_select.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "runner/current_page.h"
+#include "runner/history.h"
 
-class RunnerScreen : public ::testing::Test {
+class RunnerScreen : public DrawSurface {
 protected:
     void SetUp() override {
+        DrawSurface::SetUp();
         // Code that reads past the keys a test gave it would end the test
         // program quietly through the quit path.
         pc::set_quit_handler([] {
-            std::fputs("the runner read more keys than the test gave it\n", stderr);
+            std::fputs("the code under test read more keys than the test gave it\n", stderr);
             std::abort();
         });
-        char pattern[] = "/tmp/acm-runner-trace-XXXXXX";
-        int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        trace_path = pattern;
-        ASSERT_TRUE(pc::open_trace(trace_path));
         use_mode(18);
     }
 
     void TearDown() override {
-        pc::close_trace();
-        std::remove(trace_path.c_str());
         pc::clear_keyboard();
         pc::set_quit_handler(nullptr);
+        current_page = 0;
+        fill_history(0);
+        history_depth = 0;
+        DrawSurface::TearDown();
     }
 
-    static pc::Adapter adapter_for(int16_t mode) {
-        switch (mode) {
-        case 6: return pc::Adapter::cga;
-        case 8: return pc::Adapter::hercules;
-        case 16: return pc::Adapter::ega;
-        default: return pc::Adapter::vga;
-        }
-    }
-
-    // The mode alone: no font selected and nothing drawn.
-    static void use_mode(int16_t mode) {
-        // Other tests may have registered them already, or none at all.
-        ASSERT_GE(pc::register_fonts(ACM_FONT_DIR), 0);
-        pc::set_adapter(adapter_for(mode));
-        ASSERT_TRUE(pc::set_video_mode(mode));
-        display_mode = mode;
-        init_scaling();
-    }
-
-    // Trace lines starting with `word` written since the last call.
-    std::vector<std::string> traced(const std::string& word) {
-        std::ifstream in(trace_path);
-        std::vector<std::string> lines;
-        int index = 0;
-        for (std::string line; std::getline(in, line); ++index) {
-            if (index < lines_seen) continue;
-            if (line.compare(0, word.size() + 1, word + " ") == 0) lines.push_back(line);
-        }
-        lines_seen = index;
-        return lines;
-    }
-
+public:
     // Each key of the script reaches the program when it next waits for one.
     static void type_keys(const std::string& script) {
         std::vector<std::vector<pc::Key>> groups;
@@ -85,7 +51,27 @@ protected:
         pc::set_key_script(groups);
     }
 
-private:
-    std::string trace_path;
-    int lines_seen = 0;
+    // The keys of the script all typed ahead at once.
+    static void type_ahead(const std::string& script) {
+        pc::clear_keyboard();
+        type_keys("{" + script + "}");
+    }
+
+    // How many pixels of colour `colour` lie in the design-unit box.
+    static int count_colour(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                            uint8_t colour) {
+        int found = 0;
+        for (int16_t y = to_screen_y(top); y <= to_screen_y(bottom); ++y)
+            for (int16_t x = to_screen_x(left); x <= to_screen_x(right); ++x)
+                found += pc::get_pixel(x, y) == colour;
+        return found;
+    }
+};
+
+class PageScreen : public RunnerScreen {
+protected:
+    void SetUp() override {
+        RunnerScreen::SetUp();
+        use_start_screen(18);
+    }
 };

@@ -1,12 +1,10 @@
-// The status line (character row 1) and the page history.
+// The status line, character row 1: the key prompt and the page number.
 #pragma once
 
 #include <cstdint>
 
+// The lesson prompt with the page number; page 0 gives the quiz prompt.
 void show_status_line(int16_t page);
 void show_notice(const char* text);
-void flush_keyboard();
-void wait_for_navigation();
-void push_history(int16_t page);
-int16_t history_entry(int16_t index);
-void fill_history(int16_t page);
+// Columns 60 and beyond keep the page number of the last page that wrote one.
+void clear_status_line();

@@ -1,4 +1,4 @@
-#include "runner/font_select.h"
+#include "display/font_select.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "runner/runner_test_support.h"
-#include "runner/state.h"
+#include "display/display_test_support.h"
 
 namespace {
 
-using FontSelect = RunnerScreen;
+using FontSelect = DisplayTest;
 
 std::string font_line(const char* suffix, int height) {
     return "font \"t'tms rmn'" + std::string(suffix) + "\" " + std::to_string(height);

@@ -1,19 +1,19 @@
-#include "runner/panels.h"
+#include "draw/panels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "display/design_units.h"
+#include "display/font_select.h"
+#include "draw/screen_frame.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
-#include "runner/font_select.h"
-#include "runner/runner_test_support.h"
-#include "runner/screen.h"
-#include "runner/state.h"
+#include "draw/draw_test_support.h"
 
 namespace {
 
-class Panels : public RunnerScreen {
+class Panels : public DrawSurface {
 protected:
     // The page set-up before a panel: size class 4, frame, cleared area.
     void page_in_mode(int16_t mode, int16_t size_class = 4) {

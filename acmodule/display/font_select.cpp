@@ -1,11 +1,11 @@
 // select_font: the size class becomes an option string for the display mode;
 // the font is set only when the current one has another height.
-#include "runner/font_select.h"
+#include "display/font_select.h"
 
 #include <cstring>
 
+#include "display/display_mode.h"
 #include "platform/fonts.h"
-#include "runner/state.h"
 
 namespace {
 

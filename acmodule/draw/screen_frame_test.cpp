@@ -1,73 +1,19 @@
-#include "runner/screen.h"
+#include "draw/screen_frame.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 
+#include "display/design_units.h"
+#include "draw/draw_test_support.h"
 #include "draw/primitives.h"
 #include "platform/raster.h"
-#include "runner/runner_test_support.h"
-#include "runner/state.h"
 
 namespace {
 
-using Screen = RunnerScreen;
+using Screen = DrawSurface;
 
 constexpr int16_t modes[] = {6, 8, 16, 18};
-
-TEST_F(Screen, AdaptersChooseTheirDisplayModes) {
-    struct Case {
-        pc::Adapter adapter;
-        int16_t mode;
-    };
-    const Case cases[] = {
-        {pc::Adapter::vga, 18}, {pc::Adapter::ega, 16},   {pc::Adapter::cga, 6},  {pc::Adapter::mcga, 6},
-        {pc::Adapter::hercules, 8}, {pc::Adapter::other, 0}, {pc::Adapter::none, 0},
-    };
-    for (const Case& c : cases) {
-        pc::set_adapter(c.adapter);
-        EXPECT_EQ(choose_display_mode(), c.mode) << pc::adapter_name(c.adapter);
-    }
-}
-
-// The products are extended precision: a double product would round x 800
-// up to column 639 in the 640-pixel modes.
-TEST_F(Screen, DesignUnitsMapToThePixelsOfEachMode) {
-    struct Case {
-        bool is_x;
-        int16_t design;
-        int16_t pixel[4];   // modes 6, 8, 16, 18
-    };
-    const Case cases[] = {
-        {true, 20, {15, 17, 15, 15}},     {true, 150, {119, 134, 119, 119}},
-        {true, 780, {623, 701, 623, 623}}, {true, 800, {638, 719, 638, 638}},
-        {false, 20, {192, 335, 337, 463}}, {false, 300, {99, 173, 174, 239}},
-        {false, 570, {9, 17, 17, 23}},    {false, 600, {0, 0, 0, 0}},
-    };
-    for (int m = 0; m < 4; ++m) {
-        use_mode(modes[m]);
-        for (const Case& c : cases) {
-            int16_t pixel = c.is_x ? to_screen_x(c.design) : to_screen_y(c.design);
-            EXPECT_EQ(pixel, c.pixel[m]) << "mode " << modes[m] << (c.is_x ? " x " : " y ") << c.design;
-        }
-    }
-}
-
-TEST_F(Screen, NeighbouringDesignValuesShareAPixel) {
-    struct Case {
-        int16_t mode;
-        bool rows_19_20_shared;
-        bool rows_570_571_shared;
-    };
-    const Case cases[] = {{6, true, true}, {8, false, false}, {16, true, false}, {18, true, true}};
-    for (const Case& c : cases) {
-        use_mode(c.mode);
-        EXPECT_EQ(to_screen_x(19), to_screen_x(20)) << c.mode;
-        EXPECT_EQ(to_screen_x(780), to_screen_x(781)) << c.mode;
-        EXPECT_EQ(to_screen_y(19) == to_screen_y(20), c.rows_19_20_shared) << c.mode;
-        EXPECT_EQ(to_screen_y(570) == to_screen_y(571), c.rows_570_571_shared) << c.mode;
-    }
-}
 
 bool checker_bit(int x, int y) { return (fill_masks[4][y & 7] >> (7 - (x & 7))) & 1; }
 
@@ -146,25 +92,6 @@ TEST_F(Screen, FrameAndTextAreaLeaveTheirColourAndTheSolidMask) {
     EXPECT_EQ(pc::get_color(), 14);
     pc::get_fill_mask(mask);
     EXPECT_TRUE(std::equal(mask, mask + 8, solid));
-}
-
-TEST_F(Screen, StatusLineClearStopsBeforeColumnSixty) {
-    pc::set_text_position(1, 1);
-    pc::write_cells(std::string(79, 'X'));
-    clear_status_line();
-    EXPECT_EQ(traced("cells").back(), "cells 1 1 " + pc::quoted(std::string(59, ' ')));
-    const pc::VideoConfig config = pc::video_config();
-    auto lit_in_column = [&](int column) {
-        int lit = 0;
-        for (int16_t y = 0; y < config.cell_height; ++y)
-            for (int16_t x = 0; x < config.cell_width; ++x)
-                lit += pc::get_pixel(static_cast<int16_t>((column - 1) * config.cell_width + x), y) != 0;
-        return lit;
-    };
-    EXPECT_EQ(lit_in_column(1), 0);
-    EXPECT_EQ(lit_in_column(59), 0);
-    EXPECT_GT(lit_in_column(60), 0);
-    EXPECT_GT(lit_in_column(79), 0);
 }
 
 }  // namespace

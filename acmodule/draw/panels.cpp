@@ -1,15 +1,13 @@
 // Text panels: the rectangle of a text block in the current font, its
 // shadowed panel and its lines.
-#include "runner/panels.h"
+#include "draw/panels.h"
 
+#include "display/design_units.h"
+#include "display/display_mode.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
-#include "runner/screen.h"
-#include "runner/state.h"
 
 namespace {
-
-bool two_colour_mode() { return display_mode == 6 || display_mode == 8; }
 
 void design_fill(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     pc::rectangle(true, to_screen_x(left), to_screen_y(top), to_screen_x(right), to_screen_y(bottom));

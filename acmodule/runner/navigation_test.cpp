@@ -1,0 +1,151 @@
+#include "runner/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/trace.h"
+#include "runner/current_page.h"
+#include "runner/history.h"
+#include "runner/runner_test_support.h"
+
+namespace {
+
+using Navigation = RunnerScreen;
+
+// One shown page: the successor it sets, then the key that ends the wait
+// ("" for a quiz page, which moves on without a wait).
+struct Step {
+    int16_t successor;
+    const char* key;
+    int16_t history[4];
+    int16_t depth;
+    int16_t page;
+    bool notice;
+};
+
+struct HistoryTrace {
+    const char* name;
+    int16_t start;
+    std::vector<Step> steps;
+};
+
+std::vector<Step> ten_pages_then_ten_backs() {
+    std::vector<Step> steps;
+    auto older = [](int16_t page, int16_t back) { return static_cast<int16_t>(std::max(10, page - 10 * back)); };
+    for (int16_t page = 20; page <= 100; page = static_cast<int16_t>(page + 10))
+        steps.push_back({page, "<F10>", {page, older(page, 1), older(page, 2), older(page, 3)}, 0, page, false});
+    for (int16_t press = 1; press <= 10; ++press) {
+        int16_t depth = press < 10 ? press : 9;
+        steps.push_back({110, "<F9>", {100, 90, 80, 70}, depth, static_cast<int16_t>(100 - 10 * depth), press == 10});
+    }
+    return steps;
+}
+
+TEST_F(Navigation, NavigationKeysMoveThroughTheHistory) {
+    const HistoryTrace traces[] = {
+        {"forward, back, forward again",
+         10,
+         {
+             {20, "<F10>", {20, 10, 10, 10}, 0, 20, false},
+             {30, "<F10>", {30, 20, 10, 10}, 0, 30, false},
+             {40, "<F9>", {30, 20, 10, 10}, 1, 20, false},
+             {30, "<F9>", {30, 20, 10, 10}, 2, 10, false},
+             {20, "<F10>", {20, 30, 20, 10}, 1, 20, false},
+             {30, "<F9>", {20, 30, 20, 10}, 2, 20, false},
+             {30, "<F9>", {20, 30, 20, 10}, 3, 10, false},
+             {20, "<ESC>", {20, 30, 20, 10}, 3, PAGE_HALTED, false},
+         }},
+        {"back over a quiz",
+         300,
+         {
+             {310, "<F10>", {310, 300, 300, 300}, 0, 310, false},
+             {320, "<F10>", {320, 310, 300, 300}, 0, 320, false},
+             {330, "", {320, 310, 300, 300}, 0, 330, false},
+             {340, "<F9>", {320, 310, 300, 300}, 1, 310, false},
+         }},
+        {"on past a second quiz, then back to the first",
+         300,
+         {
+             {310, "<F10>", {310, 300, 300, 300}, 0, 310, false},
+             {320, "<F10>", {320, 310, 300, 300}, 0, 320, false},
+             {330, "", {320, 310, 300, 300}, 0, 330, false},
+             {340, "<F10>", {340, 320, 310, 300}, 0, 340, false},
+             {350, "", {340, 320, 310, 300}, 0, 350, false},
+             {360, "<F9>", {340, 320, 310, 300}, 1, 320, false},
+         }},
+        {"nine steps back reach the oldest entry", 10, ten_pages_then_ten_backs()},
+    };
+    for (const HistoryTrace& t : traces) {
+        fill_history(t.start);
+        history_depth = 0;
+        current_page = t.start;
+        for (size_t i = 0; i < t.steps.size(); ++i) {
+            const Step& step = t.steps[i];
+            const std::string where = std::string(t.name) + ", step " + std::to_string(i + 1);
+            current_page = step.successor;
+            if (*step.key) {
+                type_keys(step.key);
+                wait_for_navigation();
+            }
+            EXPECT_EQ(current_page, step.page) << where;
+            EXPECT_EQ(history_depth, step.depth) << where;
+            for (int16_t e = 0; e < 4; ++e) EXPECT_EQ(history_entry(e), step.history[e]) << where << " entry " << e;
+            std::vector<std::string> cells = traced("cells");
+            EXPECT_EQ(!cells.empty() && cells.back() == "cells 1 1 \"can't back up further...\"", step.notice) << where;
+        }
+    }
+}
+
+TEST_F(Navigation, OnlyExtendedNineAndTenOrEscapeEndTheWait) {
+    struct Case {
+        std::vector<std::vector<pc::Key>> keys;
+        int16_t page;   // 50 when F10 ended the wait
+        int16_t depth;
+    };
+    const pc::Key f9{0, pc::SCAN_F9}, f10{0, pc::SCAN_F10}, esc{pc::KEY_ESC, 0};
+    const Case cases[] = {
+        {{{f10}}, 50, 0},
+        {{{esc}}, PAGE_HALTED, 1},
+        {{{f9}}, 20, 2},
+        {{{pc::Key{'C', 0}}, {pc::Key{'D', 0}}, {f10}}, 50, 0},             // plain 67 and 68
+        {{{pc::Key{0, pc::SCAN_F1}}, {pc::Key{13, 0}}, {esc}}, PAGE_HALTED, 1},
+        {{{pc::Key{0, 27}}, {f10}}, 50, 0},                                // scan code 27 is no ESC
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int16_t pages[HISTORY_SIZE] = {40, 30, 20, 10, 10, 10, 10, 10, 10, 10};
+        std::copy(pages, pages + HISTORY_SIZE, page_history);
+        history_depth = 1;
+        current_page = 50;
+        pc::set_key_script(cases[i].keys);
+        wait_for_navigation();
+        EXPECT_EQ(current_page, cases[i].page) << "case " << i;
+        EXPECT_EQ(history_depth, cases[i].depth) << "case " << i;
+    }
+}
+
+TEST_F(Navigation, KeysTypedWhileThePageWasDrawnAreDiscarded) {
+    // The waiting ESC, and both codes of the waiting extended key, go unread.
+    fill_history(10);
+    history_depth = 0;
+    current_page = 20;
+    pc::push_key({pc::KEY_ESC, 0});
+    pc::push_key({0, 27});
+    type_keys("<F10>");
+    wait_for_navigation();
+    EXPECT_EQ(current_page, 20);
+    EXPECT_EQ(history_entry(0), 20);
+    EXPECT_EQ(traced("key"), (std::vector<std::string>{"key ESC", "key EXT27", "key F10"}));
+}
+
+TEST_F(Navigation, PushingDropsTheOldestEntry) {
+    fill_history(7);
+    for (int16_t page = 1; page <= 11; ++page) push_history(page);
+    for (int16_t e = 0; e < HISTORY_SIZE; ++e) EXPECT_EQ(history_entry(e), 11 - e) << e;
+}
+
+}  // namespace
