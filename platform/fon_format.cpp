@@ -76,6 +76,9 @@ bool decode_fon(const uint8_t* data, size_t size, FonFont& font) {
     out.first = data[46];
     out.last = data[47];
     if (out.first > out.last) return false;
+    int screen_lines = read_u16(data + 48);
+    if (screen_lines > FON_MAX_SCREEN_LINES) return false;
+    out.screen_lines = static_cast<int16_t>(screen_lines);
 
     size_t count = static_cast<size_t>(out.last - out.first) + 1;
     size_t table_end = FON_HEADER_BYTES + 3 * count;
@@ -129,6 +132,7 @@ std::vector<uint8_t> encode_fon(const FonFont& font) {
     write_u16(out, font.ascent);
     out.push_back(font.first);
     out.push_back(font.last);
+    write_u16(out, font.screen_lines);
     for (const FonGlyph& glyph : font.glyphs) {
         out.push_back(glyph.advance);
         out.push_back(static_cast<uint8_t>(glyph.left));

@@ -5,14 +5,16 @@
 //
 //   offset  bytes  field
 //        0      6  magic "ACFONT"
-//        6      2  version, 1
+//        6      2  version, 2
 //        8     32  face name: 1 to 31 printable ASCII characters, then NULs
 //       40      2  height of the cell in pixels, 1..64 (the font's height)
 //       42      2  nominal width in pixels, 1..64
 //       44      2  ascent: rows from the top of the cell to the baseline, 0..height
 //       46      1  first character
 //       47      1  last character, not below the first
-//       48  3 * n  one entry per character first..last:
+//       48      2  screen lines: the pixel rows of the screen the bitmaps are
+//                  drawn for, 0..4096; 0 for any screen
+//       50  3 * n  one entry per character first..last:
 //                    advance  (uint8, 0..128)  pixels the pen moves on
 //                    left     (int8, -64..64)  bitmap column 0 relative to the pen
 //                    width    (uint8, 0..64)   bitmap columns
@@ -31,13 +33,14 @@
 namespace pc {
 
 constexpr char FON_MAGIC[6] = {'A', 'C', 'F', 'O', 'N', 'T'};
-constexpr uint16_t FON_VERSION = 1;
-constexpr size_t FON_HEADER_BYTES = 48;
+constexpr uint16_t FON_VERSION = 2;
+constexpr size_t FON_HEADER_BYTES = 50;
 constexpr size_t FON_FACE_BYTES = 32;
 constexpr int FON_MAX_HEIGHT = 64;
 constexpr int FON_MAX_WIDTH = 64;          // nominal width and bitmap width alike
 constexpr int FON_MAX_ADVANCE = 128;
 constexpr int FON_MAX_BEARING = 64;        // |left|
+constexpr int FON_MAX_SCREEN_LINES = 4096;
 // No valid file is longer: 256 glyphs of the widest and tallest bitmaps.
 constexpr size_t FON_MAX_FILE_BYTES =
     FON_HEADER_BYTES + 256 * 3 + 256 * static_cast<size_t>(FON_MAX_HEIGHT) * ((FON_MAX_WIDTH + 7) / 8);
@@ -56,6 +59,9 @@ struct FonFont {
     int16_t ascent = 0;
     uint8_t first = 0;
     uint8_t last = 0;
+    // A face drawn for the tall pixels of one screen height, say, names it;
+    // 0 serves every screen.
+    int16_t screen_lines = 0;
     std::vector<FonGlyph> glyphs;   // characters first..last
 };
 

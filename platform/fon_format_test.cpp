@@ -22,6 +22,7 @@ pc::FonFont sample_font() {
     font.ascent = 4;
     font.first = 'a';
     font.last = 'c';
+    font.screen_lines = 200;
     font.glyphs.resize(3);
     font.glyphs[0] = {3, 0, 3, {0xA0, 0x40, 0xE0, 0x00, 0x20}};
     font.glyphs[1] = {7, -1, 9, {0x80, 0x80, 0x41, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x22, 0x00}};
@@ -52,6 +53,7 @@ TEST(FonFormat, RoundTripKeepsEveryFieldAndBit) {
     EXPECT_EQ(read.ascent, 4);
     EXPECT_EQ(read.first, 'a');
     EXPECT_EQ(read.last, 'c');
+    EXPECT_EQ(read.screen_lines, 200);
     ASSERT_EQ(read.glyphs.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(read.glyphs[i].advance, written.glyphs[i].advance) << i;
@@ -99,8 +101,9 @@ TEST(FonFormat, DamagedFilesAreRefusedAndLeaveTheFontAlone) {
         {"bad magic", [](std::vector<uint8_t>& b) { b[0] = 'X'; }},
         {"magic in lower case", [](std::vector<uint8_t>& b) { b[5] = 't'; }},
         {"version 0", [](std::vector<uint8_t>& b) { b[6] = 0; }},
-        {"version 2", [](std::vector<uint8_t>& b) { b[6] = 2; }},
-        {"version 257", [](std::vector<uint8_t>& b) { b[7] = 1; }},
+        {"version 1", [](std::vector<uint8_t>& b) { b[6] = 1; }},
+        {"version 3", [](std::vector<uint8_t>& b) { b[6] = 3; }},
+        {"version 258", [](std::vector<uint8_t>& b) { b[7] = 1; }},
         {"no face name", [](std::vector<uint8_t>& b) { std::fill(b.begin() + 8, b.begin() + 40, 0); }},
         {"face name without its NUL", [](std::vector<uint8_t>& b) { std::fill(b.begin() + 8, b.begin() + 40, 'x'); }},
         {"control character in the face", [](std::vector<uint8_t>& b) { b[9] = 0x07; }},
@@ -115,6 +118,7 @@ TEST(FonFormat, DamagedFilesAreRefusedAndLeaveTheFontAlone) {
         {"first character after the last", [](std::vector<uint8_t>& b) { b[46] = 'd'; }},
         {"last character raised past the table", [](std::vector<uint8_t>& b) { b[47] = 'z'; }},
         {"last character lowered", [](std::vector<uint8_t>& b) { b[47] = 'b'; }},
+        {"screen lines 4097", [](std::vector<uint8_t>& b) { b[48] = 0x01; b[49] = 0x10; }},
         {"advance 129", [](std::vector<uint8_t>& b) { b[TABLE] = 129; }},
         {"bearing -65", [](std::vector<uint8_t>& b) { b[TABLE + 1] = static_cast<uint8_t>(-65); }},
         {"bearing 65", [](std::vector<uint8_t>& b) { b[TABLE + 1] = 65; }},

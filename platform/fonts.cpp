@@ -73,21 +73,25 @@ bool parse_request(const std::string& options, FontRequest& request) {
     return true;
 }
 
-// Without best fit only a font that matches every given part will do, the
-// first registered winning.  With it the nearest font is taken: the face
-// first, then the height, then the width, then registration order.
+// A font drawn for another screen height is not considered.  Without best
+// fit only a font that matches every given part will do; with it the
+// nearest font is taken: the face first, then the height, then the width.
+// Between fonts alike in these, one drawn for the current screen beats one
+// for any screen, and then the first registered wins.
 int choose_font(const FontRequest& request) {
+    const int lines = video_config().height;
     int chosen = -1;
-    std::tuple<int, int, int> chosen_distance;
+    std::tuple<int, int, int, int> chosen_distance;
     for (size_t i = 0; i < registered.size(); ++i) {
         const FonFont& font = registered[i];
+        if (font.screen_lines != 0 && font.screen_lines != lines) continue;
         int face_off = request.has_face && !same_face(font.face, request.face) ? 1 : 0;
         int height_off = request.height < 0 ? 0 : std::abs(font.height - request.height);
         int width_off = request.width < 0 ? 0 : std::abs(font.width - request.width);
-        std::tuple<int, int, int> distance{face_off, height_off, width_off};
-        if (!request.best_fit) {
-            if (distance == std::tuple<int, int, int>{0, 0, 0}) return static_cast<int>(i);
-        } else if (chosen < 0 || distance < chosen_distance) {
+        int screen_off = font.screen_lines == lines ? 0 : 1;
+        std::tuple<int, int, int, int> distance{face_off, height_off, width_off, screen_off};
+        if (!request.best_fit && (face_off != 0 || height_off != 0 || width_off != 0)) continue;
+        if (chosen < 0 || distance < chosen_distance) {
             chosen = static_cast<int>(i);
             chosen_distance = distance;
         }
@@ -97,7 +101,8 @@ int choose_font(const FontRequest& request) {
 
 bool already_registered(const FonFont& font) {
     for (const FonFont& known : registered)
-        if (known.height == font.height && same_face(known.face, font.face)) return true;
+        if (known.height == font.height && known.screen_lines == font.screen_lines && same_face(known.face, font.face))
+            return true;
     return false;
 }
 

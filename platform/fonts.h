@@ -14,7 +14,9 @@ namespace pc {
 
 // Registers every *.FON file of the folder; returns how many faces and sizes
 // were added, or a negative value when none could be.  A face and size that
-// is registered already is kept (the first folder registered wins).
+// is registered already for the same screen height is kept (the first folder
+// registered wins).  A face drawn for one screen height serves only a mode of
+// that many lines, and there it is preferred to the same face for any screen.
 int16_t register_fonts(const std::string& folder);
 void unregister_fonts();
 

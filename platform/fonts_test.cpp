@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -181,33 +184,187 @@ TEST_F(Fonts, RegistrationTakesOnlyGoodFonFiles) {
     EXPECT_LT(pc::register_fonts(root + "/missing"), 0);
 }
 
-TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeights) {
-    const int16_t sizes[][2] = {{10, 5}, {12, 6}, {15, 8}, {16, 9}, {20, 12}, {26, 20}};
-    ASSERT_EQ(pc::register_fonts(ACM_FONT_DIR), 6);
-    for (const auto& size : sizes) {
-        std::string name = std::string(ACM_FONT_DIR) + "/TMSRMN" + std::to_string(size[0]) + ".FON";
+TEST_F(Fonts, AFaceForOneScreenHeightServesOnlyThatHeightAndComesFirstThere) {
+    std::string dir = folder("screens");
+    pc::FonFont low12 = plain_font("tms rmn", 12, 6);
+    low12.screen_lines = 200;
+    for (pc::FonGlyph& glyph : low12.glyphs) glyph.advance = 9;
+    pc::FonFont low10 = plain_font("tms rmn", 10, 5);
+    low10.screen_lines = 200;
+    for (pc::FonGlyph& glyph : low10.glyphs) glyph.advance = 7;
+    write_font(dir + "/A12.FON", plain_font("tms rmn", 12, 6));
+    write_font(dir + "/B12.FON", low12);
+    write_font(dir + "/C10.FON", low10);
+    ASSERT_EQ(pc::register_fonts(dir), 3) << "one height for two screens is two fonts";
+    std::string again = folder("again");
+    low12.glyphs['x' - ' '].advance = 4;
+    write_font(again + "/D12.FON", low12);
+    EXPECT_EQ(pc::register_fonts(again), 0) << "the first for the same screen is kept";
+
+    struct Case {
+        pc::Adapter adapter;
+        int16_t mode;
+        const char* options;
+        int16_t extent;   // of "x", telling the font apart; -1: none is set
+    };
+    const Case cases[] = {
+        {pc::Adapter::vga, pc::MODE_VGA_HI, "t'tms rmn'h12w6b", 6},
+        {pc::Adapter::vga, pc::MODE_VGA_HI, "t'tms rmn'h10w5b", 6},   // the 200-line face is not there
+        {pc::Adapter::vga, pc::MODE_VGA_HI, "t'tms rmn'h10", -1},
+        {pc::Adapter::ega, pc::MODE_EGA_HI, "t'tms rmn'h12w6b", 6},
+        {pc::Adapter::cga, pc::MODE_CGA_HI, "t'tms rmn'h12w6b", 9},
+        {pc::Adapter::cga, pc::MODE_CGA_HI, "t'tms rmn'h12w6", 9},
+        {pc::Adapter::cga, pc::MODE_CGA_HI, "t'tms rmn'h12w7b", 9},
+        {pc::Adapter::cga, pc::MODE_CGA_HI, "t'tms rmn'h10w5b", 7},
+        {pc::Adapter::cga, pc::MODE_CGA_HI, "t'tms rmn'h11b", 9},    // a tie in height: the first registered
+        {pc::Adapter::mcga, pc::MODE_CGA_HI, "t'tms rmn'h12w6b", 9},
+    };
+    for (const Case& c : cases) {
+        pc::set_adapter(c.adapter);
+        ASSERT_TRUE(pc::set_video_mode(c.mode));
+        pc::unregister_fonts();
+        ASSERT_EQ(pc::register_fonts(dir), 3);
+        int16_t result = pc::set_font(c.options);
+        if (c.extent < 0) {
+            EXPECT_LT(result, 0) << c.options;
+        } else {
+            EXPECT_EQ(result, 0) << c.options;
+            EXPECT_EQ(pc::text_extent("x"), c.extent) << c.options << " in mode " << c.mode;
+        }
+    }
+}
+
+struct BuiltFace {
+    const char* file;
+    int16_t height, width, screen_lines;
+};
+
+constexpr BuiltFace built_faces[] = {
+    {"TMSRMN10", 10, 5, 0},  {"TMSRMN12", 12, 6, 0},  {"TMSRMN15", 15, 8, 0},
+    {"TMSRMN16", 16, 9, 0},  {"TMSRMN20", 20, 12, 0}, {"TMSRMN26", 26, 20, 0},
+    {"TMSRMN10-200", 10, 5, 200}, {"TMSRMN12-200", 12, 6, 200},
+};
+
+std::string built_path(const BuiltFace& face) { return std::string(ACM_FONT_DIR) + "/" + face.file + ".FON"; }
+
+TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
+    ASSERT_EQ(pc::register_fonts(ACM_FONT_DIR), 8);
+    for (const BuiltFace& face : built_faces) {
+        std::string name = built_path(face);
         pc::FonFont font;
         ASSERT_TRUE(pc::read_fon_file(name, font)) << name;
         EXPECT_EQ(font.face, "tms rmn");
-        EXPECT_EQ(font.height, size[0]);
-        EXPECT_EQ(font.width, size[1]);
+        EXPECT_EQ(font.height, face.height);
+        EXPECT_EQ(font.width, face.width);
+        EXPECT_EQ(font.screen_lines, face.screen_lines);
         // Printable ASCII is all there, and letters have ink.
         ASSERT_LE(font.first, ' ');
         ASSERT_GE(font.last, '~');
         bool inked = false;
         for (uint8_t row : pc::fon_glyph(font, 'M')->rows) inked = inked || row;
         EXPECT_TRUE(inked) << name;
+        if (face.screen_lines != 0) continue;
 
-        std::string options = "t'tms rmn'h" + std::to_string(size[0]) + "w" + std::to_string(size[1]);
+        std::string options = "t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width);
         EXPECT_EQ(pc::set_font(options), 0) << options;
-        EXPECT_EQ(pc::font_height(), size[0]) << options;
+        EXPECT_EQ(pc::font_height(), face.height) << options;
     }
     // Larger sizes are wider.
     int16_t previous = 0;
-    for (const auto& size : sizes) {
-        pc::set_font("t'tms rmn'h" + std::to_string(size[0]));
-        EXPECT_GT(pc::text_extent("Impedance"), previous) << size[0];
+    for (const BuiltFace& face : built_faces) {
+        if (face.screen_lines != 0) continue;
+        pc::set_font("t'tms rmn'h" + std::to_string(face.height));
+        EXPECT_GT(pc::text_extent("Impedance"), previous) << face.height;
         previous = pc::text_extent("Impedance");
+    }
+}
+
+// A glyph as the 200-line mode shows it: its inked columns relative to the
+// pen, its advance, and its ink cut to its own box as rows of '#' and '.'.
+struct Shown {
+    bool inked = false;
+    int first = 0, last = 0, advance = 0;
+    std::vector<std::string> ink;
+};
+
+Shown show_glyph(char c, int16_t height) {
+    constexpr int16_t pen_x = 100, pen_y = 50;
+    pc::set_color(0);
+    pc::rectangle(true, 0, 0, 639, 199);
+    pc::set_color(1);
+    pc::move_to(pen_x, pen_y);
+    pc::draw_text(std::string(1, c));
+    Shown shown;
+    shown.advance = pc::text_extent(std::string(1, c));
+    int top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = pen_x - 40; x < pen_x + 80; ++x)
+            if (pc::get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(pen_y + y)) != 0) {
+                if (!shown.inked) shown.first = shown.last = x - pen_x;
+                shown.inked = true;
+                shown.first = std::min(shown.first, x - pen_x);
+                shown.last = std::max(shown.last, x - pen_x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    for (int y = top; y <= bottom; ++y) {
+        std::string row;
+        for (int x = shown.first; x <= shown.last; ++x)
+            row += pc::get_pixel(static_cast<int16_t>(pen_x + x), static_cast<int16_t>(pen_y + y)) ? '#' : '.';
+        shown.ink.push_back(row);
+    }
+    return shown;
+}
+
+// Pixels that differ between a glyph's ink and its mirror image.
+int mirror_difference(const std::vector<std::string>& ink) {
+    int differ = 0;
+    for (const std::string& row : ink)
+        for (size_t x = 0; x < row.size(); ++x) differ += row[x] != row[row.size() - 1 - x];
+    return differ;
+}
+
+TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
+    pc::set_adapter(pc::Adapter::cga);
+    ASSERT_TRUE(pc::set_video_mode(pc::MODE_CGA_HI));
+    ASSERT_GT(pc::register_fonts(ACM_FONT_DIR), 0);
+    for (const BuiltFace& face : built_faces) {
+        if (face.screen_lines != 200) continue;
+        SCOPED_TRACE(face.file);
+        pc::FonFont file;
+        ASSERT_TRUE(pc::read_fon_file(built_path(face), file));
+        ASSERT_EQ(pc::set_font("t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width) + "b"), 0);
+
+        std::vector<std::pair<char, Shown>> glyphs;
+        for (char c = ' '; c <= '~'; ++c) {
+            glyphs.emplace_back(c, show_glyph(c, face.height));
+            ASSERT_EQ(glyphs.back().second.advance, fon_glyph(file, static_cast<unsigned char>(c))->advance)
+                << "the mode's face is the file's";
+        }
+        // Whatever follows whatever, one blank column stays between their ink.
+        int touching = 0;
+        std::string some;
+        for (const auto& [a, left] : glyphs) {
+            if (!left.inked) continue;
+            for (const auto& [b, right] : glyphs) {
+                if (!right.inked || left.advance + right.first - left.last - 1 >= 1) continue;
+                if (++touching <= 8) some += std::string(" ") + a + b;
+            }
+        }
+        EXPECT_EQ(touching, 0) << "pairs without a blank column between them, such as" << some;
+        // No two letters or digits look the same.
+        std::map<std::vector<std::string>, char> seen;
+        for (const auto& [c, shown] : glyphs) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+            auto [at, fresh] = seen.emplace(shown.ink, c);
+            EXPECT_TRUE(fresh) << "'" << c << "' looks like '" << at->second << "'";
+        }
+        // An x is as good as mirror-symmetric; an r must not be, or it reads as one.
+        const Shown& r = glyphs['r' - ' '].second;
+        int ink = 0;
+        for (const std::string& row : r.ink) ink += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+        EXPECT_GE(2 * mirror_difference(r.ink), ink) << "r is nearly its own mirror image, like an x";
+        EXPECT_NE(r.ink, glyphs['x' - ' '].second.ink);
     }
 }
 

@@ -37,6 +37,21 @@ std::string text_off_screen(const RunResult& run, const Mode& mode) {
     return off;
 }
 
+// The first column right of the text panel, found along the panel's top
+// margin just above its first line; -1 when no panel is found there.  The
+// panel is colour 1 in every mode, bounded by a black outline in the
+// two-colour modes and by the light blue frame area in the others.
+int panel_right_edge(const RunResult& run, const course::Shot& shot) {
+    const std::vector<std::string> texts = trace_events(run, "text");
+    int x = 0;
+    int y = 0;
+    if (texts.empty() || std::sscanf(texts.front().c_str(), "text %d %d", &x, &y) != 2) return -1;
+    y -= 2;
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height || shot.at(x, y) != 1) return -1;
+    while (x < shot.width && shot.at(x, y) == 1) ++x;
+    return x;
+}
+
 class EveryPage : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(EveryPage, DrawsAndEndsCleanly) {
@@ -59,6 +74,14 @@ TEST_P(EveryPage, DrawsAndEndsCleanly) {
         for (uint8_t pixel : shot.pixels) foreign += pixel >= mode.colours;
         EXPECT_EQ(foreign, 0) << "pixels outside the mode's " << mode.colours << " colours";
         EXPECT_EQ(text_off_screen(course.run, mode), "");
+        // The panel is as wide as its longest line and must end inside the
+        // frame area, whose right edge is design x 780.
+        if (page.kind != model::Kind::quiz) {
+            const int frame_right = 780 * (mode.width - 1) / 800;
+            const int edge = panel_right_edge(course.run, shot);
+            EXPECT_GT(edge, 0) << "no panel above the first line";
+            EXPECT_LT(edge, frame_right) << "the panel runs into the frame";
+        }
     }
 }
 

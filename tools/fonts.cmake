@@ -35,27 +35,34 @@ add_executable(psf_to_cells ${CMAKE_CURRENT_SOURCE_DIR}/psf_to_cells.cpp)
 target_link_libraries(psf_to_cells PRIVATE ZLIB::ZLIB)
 set_target_properties(psf_to_cells PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
-# height | nominal width | source | pixels per em (0: the bitmap source's own strike)
+# file | height | nominal width | source | size (0: the bitmap source's own
+# strike; N or WxH: pixels per em) | screen lines (0: any screen).  The
+# 200-line mode's pixels are much taller than wide: its two smaller faces are
+# drawn wider for it, and with a blank column between letters.
 set(ACM_FONT_SIZES
-  "10|5|${ACM_SERIF_SCALABLE}|10"
-  "12|6|${ACM_SERIF_75DPI_10}|0"
-  "15|8|${ACM_SERIF_100DPI_10}|0"
-  "16|9|${ACM_SERIF_100DPI_12}|0"
-  "20|12|${ACM_SERIF_100DPI_14}|0"
-  "26|20|${ACM_SERIF_100DPI_18}|0")
+  "TMSRMN10|10|5|${ACM_SERIF_SCALABLE}|10|0"
+  "TMSRMN12|12|6|${ACM_SERIF_75DPI_10}|0|0"
+  "TMSRMN15|15|8|${ACM_SERIF_100DPI_10}|0|0"
+  "TMSRMN16|16|9|${ACM_SERIF_100DPI_12}|0|0"
+  "TMSRMN20|20|12|${ACM_SERIF_100DPI_14}|0|0"
+  "TMSRMN26|26|20|${ACM_SERIF_100DPI_18}|0|0"
+  "TMSRMN10-200|10|5|${ACM_SERIF_SCALABLE}|13x10|200"
+  "TMSRMN12-200|12|6|${ACM_SERIF_SCALABLE}|14x12|200")
 
 set(ACM_FONT_OUTPUTS)
 foreach(size IN LISTS ACM_FONT_SIZES)
   string(REPLACE "|" ";" size "${size}")
-  list(GET size 0 height)
-  list(GET size 1 width)
-  list(GET size 2 source)
-  list(GET size 3 pixels_per_em)
-  set(output ${ACM_FONT_DIR}/TMSRMN${height}.FON)
+  list(GET size 0 file)
+  list(GET size 1 height)
+  list(GET size 2 width)
+  list(GET size 3 source)
+  list(GET size 4 pixels_per_em)
+  list(GET size 5 screen_lines)
+  set(output ${ACM_FONT_DIR}/${file}.FON)
   add_custom_command(OUTPUT ${output}
-    COMMAND make_fon ${output} ${ACM_FONT_FACE} ${height} ${width} ${source} ${pixels_per_em}
+    COMMAND make_fon ${output} ${ACM_FONT_FACE} ${height} ${width} ${source} ${pixels_per_em} ${screen_lines}
     DEPENDS make_fon ${source}
-    COMMENT "Font ${ACM_FONT_FACE} ${height} px"
+    COMMENT "Font ${ACM_FONT_FACE} ${height} px (${file})"
     VERBATIM)
   list(APPEND ACM_FONT_OUTPUTS ${output})
 endforeach()

@@ -1,18 +1,25 @@
 // make_fon - renders one size of a face into a *.FON file through FreeType.
 //
-//   make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE PIXELS_PER_EM
+//   make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES
 //
-// With PIXELS_PER_EM 0 a bitmap source (PCF, gzipped or not) gives its own
-// strike; otherwise the source is rendered at that size with its own
-// hinting, one bit per pixel.  The
-// printable ASCII glyphs are fitted into a cell of HEIGHT rows by their ink:
-// the rows from the highest inked row of any glyph to the lowest fill the
-// cell, and spare rows are shared out, the odd one on top.  FACE is the name
+// SIZE 0 takes a bitmap source's (PCF, gzipped or not) own strike; N renders
+// the source at N pixels per em, WxH at H pixels per em tall and W wide (for
+// the tall pixels of a low screen), each with its own hinting, one bit per
+// pixel.  The printable ASCII glyphs are fitted into a cell of HEIGHT rows by
+// their ink: the rows from the highest inked row to the lowest fill the cell,
+// and spare rows are shared out, the odd one on top.  FACE is the name
 // written into the file, WIDTH its nominal width.
+//
+// SCREEN_LINES 0 makes a face for any screen, with its source's spacing.  A
+// face for one screen height is tuned to be read there: the cell is fitted to
+// the ink of the letters and digits alone (a taller sign such as '$' loses
+// the rows outside it), and every glyph keeps one blank column after its ink
+// and none of it left of the pen, so that neighbours never touch.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -74,12 +81,41 @@ int fail(const std::string& message) {
     return 1;
 }
 
-int make_font(FT_Face face, const char* output, const char* face_name, int height, int width) {
+// The first and last inked column of a glyph, relative to the pen; false
+// for a glyph without ink.
+bool ink_columns(const Rendered& glyph, int& first, int& last) {
+    first = 1000;
+    last = -1000;
+    for (int y = 0; y < glyph.rows; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            if (rendered_pixel(glyph, x, y)) {
+                first = std::min(first, glyph.left + x);
+                last = std::max(last, glyph.left + x);
+            }
+    return last >= first;
+}
+
+// No ink left of the pen, and a blank column between the ink and the next pen.
+void keep_apart(Rendered& glyph) {
+    int first = 0, last = 0;
+    if (!ink_columns(glyph, first, last)) return;
+    if (first < 0) {
+        glyph.left -= first;
+        last -= first;
+    }
+    glyph.advance = std::max(glyph.advance, last + 2);
+}
+
+int make_font(FT_Face face, const char* output, const char* face_name, int height, int width, int screen_lines) {
     std::vector<Rendered> glyphs(LAST_CHAR - FIRST_CHAR + 1);
     int ink_top = -1000, ink_bottom = 1000;   // pixels above the baseline
     for (int c = FIRST_CHAR; c <= LAST_CHAR; ++c) {
         Rendered& glyph = glyphs[static_cast<size_t>(c - FIRST_CHAR)];
         if (!render(face, c, glyph)) return fail("no one-bit glyph for character " + std::to_string(c));
+        if (screen_lines > 0) {
+            keep_apart(glyph);
+            if (!std::isalnum(c)) continue;
+        }
         for (int y = 0; y < glyph.rows; ++y) {
             if (!row_inked(glyph, y)) continue;
             ink_top = std::max(ink_top, glyph.top - y);
@@ -99,6 +135,7 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
     font.ascent = static_cast<int16_t>(ascent);
     font.first = FIRST_CHAR;
     font.last = LAST_CHAR;
+    font.screen_lines = static_cast<int16_t>(screen_lines);
     for (const Rendered& glyph : glyphs) {
         if (glyph.advance < 0 || glyph.advance > pc::FON_MAX_ADVANCE || glyph.width > pc::FON_MAX_WIDTH ||
             std::abs(glyph.left) > pc::FON_MAX_BEARING)
@@ -111,7 +148,7 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
         out.rows.assign(static_cast<size_t>(height) * row_bytes, 0);
         for (int y = 0; y < glyph.rows; ++y) {
             int row = ascent - glyph.top + y;
-            if (row < 0 || row >= height) continue;   // blank: the ink fits the cell
+            if (row < 0 || row >= height) continue;   // blank, or a sign taller than the letters
             for (int i = 0; i < row_bytes; ++i)
                 out.rows[static_cast<size_t>(row) * row_bytes + i] = glyph.bits[static_cast<size_t>(y) * row_bytes + i];
         }
@@ -128,18 +165,38 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
     return 0;
 }
 
+// SIZE as pixels per em across and down: "N" is N by N, "WxH" W by H, "0" none.
+bool parse_size(const std::string& size, int& across, int& down) {
+    char* end = nullptr;
+    long first = std::strtol(size.c_str(), &end, 10);
+    if (end == size.c_str() || first < 0 || first > 255) return false;
+    if (*end == '\0') {
+        across = down = static_cast<int>(first);
+        return true;
+    }
+    if (*end != 'x' || first == 0) return false;
+    const char* rest = end + 1;
+    long second = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || second < 1 || second > 255) return false;
+    across = static_cast<int>(first);
+    down = static_cast<int>(second);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE PIXELS_PER_EM\n");
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES\n");
         return 2;
     }
     int height = std::atoi(argv[3]);
     int width = std::atoi(argv[4]);
-    int pixels_per_em = std::atoi(argv[6]);
-    if (height < 1 || height > pc::FON_MAX_HEIGHT || width < 1 || width > pc::FON_MAX_WIDTH || pixels_per_em < 0)
-        return fail("height, width or pixels per em out of range");
+    int across = 0, down = 0;
+    int screen_lines = std::atoi(argv[7]);
+    if (height < 1 || height > pc::FON_MAX_HEIGHT || width < 1 || width > pc::FON_MAX_WIDTH ||
+        !parse_size(argv[6], across, down) || screen_lines < 0 || screen_lines > pc::FON_MAX_SCREEN_LINES)
+        return fail("height, width, size or screen lines out of range");
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return fail("FreeType does not start");
@@ -148,9 +205,9 @@ int main(int argc, char** argv) {
     if (FT_New_Face(library, argv[5], 0, &face) != 0) {
         result = fail(std::string("cannot read ") + argv[5]);
     } else {
-        bool sized = pixels_per_em > 0 ? FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels_per_em)) == 0
-                               : face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0;
-        result = sized ? make_font(face, argv[1], argv[2], height, width)
+        bool sized = down > 0 ? FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(across), static_cast<FT_UInt>(down)) == 0
+                              : face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0;
+        result = sized ? make_font(face, argv[1], argv[2], height, width, screen_lines)
                        : fail(std::string("no bitmap strike or size in ") + argv[5]);
         FT_Done_Face(face);
     }
