@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int16_t COMMAND_PLOT = 0;
-constexpr int16_t COMMAND_CLEAR = 22;
-constexpr int16_t COMMAND_STOP = 99;
 constexpr int16_t PROMPT_COLUMN = 5;
 constexpr int16_t FIRST_ENTRY_ROW = 5;
 

@@ -22,7 +22,11 @@ constexpr int16_t HIGHEST_PHASE = 360;
 // A frequency at or below this deletes the entry: amplitude and phase become 0.
 constexpr double DELETED_AT_OR_BELOW = 0.00001;
 
+// The prompt's last answer: an entry's number, or one of the commands.
 extern int16_t command_number;
+constexpr int16_t COMMAND_PLOT = 0;
+constexpr int16_t COMMAND_CLEAR = 22;
+constexpr int16_t COMMAND_STOP = 99;
 extern int16_t graph_driver;
 extern int16_t graph_mode;
 extern int16_t plot_width;    // 0 until a resolution is known

@@ -183,7 +183,7 @@ void run_synthesizer(const SineTable& start) {
     do {
         show_entry_screen();
         plot_waveforms();
-        if (command_number == 99) stop_requested = true;
+        if (command_number == COMMAND_STOP) stop_requested = true;
     } while (!stop_requested);
     leave_synthesizer();
 }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double TWO_PI = 2 * std::numbers::pi;
-constexpr int16_t STOP_COMMAND = 99;
 
 // The frame, and the centre line halfway down it, in plot units.
 constexpr int16_t FRAME_LEFT = 100;
@@ -99,7 +98,7 @@ void draw_waveforms() {
 }
 
 void plot_waveforms() {
-    if (command_number == STOP_COMMAND) return;
+    if (command_number == COMMAND_STOP) return;
     find_lowest_frequency();
     if (!can_plot) return;
     graph_error = pc::init_graphics(graph_driver, graph_mode, "");

@@ -20,8 +20,8 @@ void design_fill(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 int16_t line_spacing() {
     int16_t h = pc::font_height();
     int16_t s = static_cast<int16_t>(h + h / 2);
-    if (display_mode == 6) s = static_cast<int16_t>(s * 1.8);
-    else if (display_mode == 8 || display_mode == 16) s = static_cast<int16_t>(s * 1.4);
+    if (display_mode == MODE_CGA) s = static_cast<int16_t>(s * 1.8);
+    else if (display_mode == MODE_HERCULES || display_mode == MODE_EGA) s = static_cast<int16_t>(s * 1.4);
     return s;
 }
 

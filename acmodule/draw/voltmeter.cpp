@@ -19,8 +19,8 @@ struct Box {
 };
 
 constexpr Box window_box = {10, -10, 50, -30};
-// Mode 6 outlines a taller window; its white ground keeps the usual height.
-constexpr Box window_box_mode_6 = {10, -10, 50, -50};
+// The CGA mode outlines a taller window; its white ground keeps the usual height.
+constexpr Box window_box_cga = {10, -10, 50, -50};
 
 constexpr Box terminal_blocks[] = {
     {0, -40, 10, -70},   // left terminal block
@@ -67,7 +67,7 @@ void draw_voltmeter(int16_t x, int16_t y, int16_t size, int16_t colour, float re
                   to_screen_x(px(window_box.x1)), to_screen_y(py(window_box.y1)));
     pc::set_color(0);
     box(case_box);
-    box(display_mode == 6 ? window_box_mode_6 : window_box);
+    box(display_mode == MODE_CGA ? window_box_cga : window_box);
     for (const Box& block : terminal_blocks) box(block);
     for (const Box& divider : dividers)
         draw_line(px(divider.x0), py(divider.y0), px(divider.x1), py(divider.y1), 0);

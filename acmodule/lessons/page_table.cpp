@@ -3,6 +3,7 @@
 #include "lessons/page_table.h"
 
 #include "demos/sweep_demo.h"
+#include "display/display_mode.h"
 #include "runner/current_page.h"
 
 namespace {
@@ -28,9 +29,9 @@ constexpr PictureList two(Illustration first, Illustration second) {
 
 constexpr ModePictures every_mode(PictureList list) { return {list, list, list, list}; }
 
-constexpr ModePictures by_mode(PictureList mode6, PictureList mode8, PictureList mode16,
-                               PictureList mode18) {
-    return {mode6, mode8, mode16, mode18};
+constexpr ModePictures by_mode(PictureList cga, PictureList hercules, PictureList ega,
+                               PictureList vga) {
+    return {cga, hercules, ega, vga};
 }
 
 constexpr ModePictures NONE = {};
@@ -44,7 +45,7 @@ namespace {
 
 const PageRow rows[] = {
     // {page, kind, panel x, top y, font reset, frame redraw, next, next if wrong,  // topic
-    //  pictures[, sweep]}: every_mode(list) or by_mode(mode 6, mode 8, mode 16, mode 18),
+    //  pictures[, sweep]}: every_mode(list) or by_mode(CGA, Hercules, EGA, VGA),
     //  each list one(routine[, dx, dy]) or two(first, second), the offset (0, 0) unless given
     {   10, LESSON, 140, 450,  no, yes, 20,        0,  // module introduction
      NONE},
@@ -57,25 +58,25 @@ const PageRow rows[] = {
     {   42, LESSON, 140, 550, yes,  no, 44,        0,  // capacitor construction, dielectrics
      every_mode(one(pic_capacitor_types))},
     {   44, LESSON, 140, 550, yes,  no, 50,        0,  // uses of capacitors
-     by_mode(/* 6 */ one(pic_capacitor_uses_low),
-             /* 8 */ one(pic_capacitor_uses),
-             /* 16 */ one(pic_capacitor_uses),
-             /* 18 */ one(pic_capacitor_uses))},
+     by_mode(/* CGA */ one(pic_capacitor_uses_low),
+             /* Hercules */ one(pic_capacitor_uses),
+             /* EGA */ one(pic_capacitor_uses),
+             /* VGA */ one(pic_capacitor_uses))},
     {   50, LESSON, 140, 500,  no,  no, 60,        0,  // capacitor impedes current; symbol
-     by_mode(/* 6 */ one(pic_capacitor_symbol_low),
-             /* 8 */ one(pic_capacitor_symbol_low),
-             /* 16 */ one(pic_capacitor_symbol),
-             /* 18 */ one(pic_capacitor_symbol))},
+     by_mode(/* CGA */ one(pic_capacitor_symbol_low),
+             /* Hercules */ one(pic_capacitor_symbol_low),
+             /* EGA */ one(pic_capacitor_symbol),
+             /* VGA */ one(pic_capacitor_symbol))},
     {   60, LESSON, 140, 480, yes,  no, 70,        0,  // the word impedance; capacitor formula
-     by_mode(/* 6 */ two(pic_impedance_symbol, pic_capacitor_formula_low),
-             /* 8 */ two(pic_impedance_symbol, pic_capacitor_formula_low),
-             /* 16 */ two(pic_impedance_symbol, pic_capacitor_formula),
-             /* 18 */ two(pic_impedance_symbol, pic_capacitor_formula))},
+     by_mode(/* CGA */ two(pic_impedance_symbol, pic_capacitor_formula_low),
+             /* Hercules */ two(pic_impedance_symbol, pic_capacitor_formula_low),
+             /* EGA */ two(pic_impedance_symbol, pic_capacitor_formula),
+             /* VGA */ two(pic_impedance_symbol, pic_capacitor_formula))},
     {   70, LESSON, 140, 500, yes,  no, 80,        0,  // reading the capacitor formula
-     by_mode(/* 6 */ one(pic_capacitor_formula_low),
-             /* 8 */ one(pic_capacitor_formula_low),
-             /* 16 */ one(pic_capacitor_formula),
-             /* 18 */ one(pic_capacitor_formula))},
+     by_mode(/* CGA */ one(pic_capacitor_formula_low),
+             /* Hercules */ one(pic_capacitor_formula_low),
+             /* EGA */ one(pic_capacitor_formula),
+             /* VGA */ one(pic_capacitor_formula))},
     {   80, LESSON, 140, 450,  no,  no, 90,        0,  // farads, microfarads, picofarads
      every_mode(one(pic_capacitance_units))},
     {   90, LESSON, 140, 450, yes,  no, 92,        0,  // inductor and its impedance formula
@@ -191,10 +192,10 @@ const PageRow rows[] = {
     {  550, LESSON, 140, 450,  no,  no, 560,       0,  // synthesis versus analysis
      NONE},
     {  560, LESSON, 140, 500,  no,  no, 570,       0,  // measuring frequency response
-     by_mode(/* 6 */ one(pic_response_test_low, 0, -20),
-             /* 8 */ one(pic_response_test),
-             /* 16 */ one(pic_response_test),
-             /* 18 */ one(pic_response_test))},
+     by_mode(/* CGA */ one(pic_response_test_low, 0, -20),
+             /* Hercules */ one(pic_response_test),
+             /* EGA */ one(pic_response_test),
+             /* VGA */ one(pic_response_test))},
     {  570, LESSON, 140, 450, yes,  no, 580,       0,  // white and pink noise
      every_mode(one(pic_noise_titles))},
     {  580, LESSON, 140, 500, yes,  no, 590,       0,  // white noise: equal-width bands
@@ -300,10 +301,10 @@ const PageRow* find_page_row(int16_t page) {
 const PictureList& pictures_for_mode(const PageRow& row, int16_t mode) {
     static constexpr PictureList no_pictures = {};
     switch (mode) {
-    case 6: return row.pictures.mode6;
-    case 8: return row.pictures.mode8;
-    case 16: return row.pictures.mode16;
-    case 18: return row.pictures.mode18;
+    case MODE_CGA: return row.pictures.cga;
+    case MODE_HERCULES: return row.pictures.hercules;
+    case MODE_EGA: return row.pictures.ega;
+    case MODE_VGA: return row.pictures.vga;
     default: return no_pictures;
     }
 }

@@ -20,10 +20,10 @@ struct PictureList {
 
 // The pictures of a page in each of the four display modes.
 struct ModePictures {
-    PictureList mode6;
-    PictureList mode8;
-    PictureList mode16;
-    PictureList mode18;
+    PictureList cga;
+    PictureList hercules;
+    PictureList ega;
+    PictureList vga;
 };
 
 struct PageRow {
@@ -43,5 +43,5 @@ extern const std::span<const PageRow> page_table;
 
 // The row of a page, or nullptr when the page is not in the table.
 const PageRow* find_page_row(int16_t page);
-// The pictures of a row for a display mode; none for a mode other than 6, 8, 16 or 18.
+// The pictures of a row for a display mode; none for a mode other than the four.
 const PictureList& pictures_for_mode(const PageRow& row, int16_t mode);

@@ -8,7 +8,7 @@ using namespace picture_steps;
 
 namespace {
 
-constexpr uint8_t IN_COLOUR_MODES = IN_MODE_16 | IN_MODE_18;
+constexpr uint8_t IN_COLOUR_MODES = IN_EGA | IN_VGA;
 
 // Two solid plates with the insulating material between them pointed out,
 // and a list of common types.  The material shows red only where there is red.

@@ -59,12 +59,12 @@ void draw_capacitor_formula(const CapacitorFormula& variant, int16_t x, int16_t 
 
 // ZL = 2 x Pi x f x L; mode 6 has no panel and the narrower formula.
 constexpr Step inductor_formula[] = {
-    only_in(IN_MODE_8 | IN_MODE_16 | IN_MODE_18, panel(250, 250, 600, 50, 7)),
+    only_in(IN_HERCULES | IN_EGA | IN_VGA, panel(250, 250, 600, 50, 7)),
     symbol(draw_inductor_h, 375, 200, 100, 0),
     label("Z", 315, 150, 5, 0),
     label("L", 337, 139, 4, 0),
-    only_in(IN_MODE_6, label("=  2 x Pi x f x L", 360, 148, 5, 0)),
-    only_in(IN_MODE_8 | IN_MODE_16 | IN_MODE_18, label("=  2  x  Pi  x  f  x  L", 360, 148, 5, 0)),
+    only_in(IN_CGA, label("=  2 x Pi x f x L", 360, 148, 5, 0)),
+    only_in(IN_HERCULES | IN_EGA | IN_VGA, label("=  2  x  Pi  x  f  x  L", 360, 148, 5, 0)),
 };
 
 constexpr Step applications[] = {

@@ -45,8 +45,8 @@ constexpr Step transient_wave[] = {
     line(240, 80, 240, 70, 4),       // the bracket under the start
     line(240, 70, 370, 70, 4),
     line(370, 70, 370, 80, 4),
-    only_in(IN_MODE_6, label("TRANSIENT", 250, 70, 4, 14)),
-    only_in(IN_MODE_8 | IN_MODE_16 | IN_MODE_18, label("Transient", 250, 60, 4, 14)),
+    only_in(IN_CGA, label("TRANSIENT", 250, 70, 4, 14)),
+    only_in(IN_HERCULES | IN_EGA | IN_VGA, label("Transient", 250, 60, 4, 14)),
 };
 
 constexpr Step bandpass_response[] = {

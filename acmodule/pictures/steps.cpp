@@ -5,10 +5,10 @@
 
 uint8_t mode_set_of(int16_t mode) {
     switch (mode) {
-    case 6: return IN_MODE_6;
-    case 8: return IN_MODE_8;
-    case 16: return IN_MODE_16;
-    case 18: return IN_MODE_18;
+    case MODE_CGA: return IN_CGA;
+    case MODE_HERCULES: return IN_HERCULES;
+    case MODE_EGA: return IN_EGA;
+    case MODE_VGA: return IN_VGA;
     default: return 0;
     }
 }

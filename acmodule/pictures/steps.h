@@ -7,11 +7,11 @@
 #include <span>
 
 // A set of display modes, for the calls and pictures that only some modes show.
-constexpr uint8_t IN_MODE_6 = 1;
-constexpr uint8_t IN_MODE_8 = 2;
-constexpr uint8_t IN_MODE_16 = 4;
-constexpr uint8_t IN_MODE_18 = 8;
-constexpr uint8_t IN_ALL_MODES = IN_MODE_6 | IN_MODE_8 | IN_MODE_16 | IN_MODE_18;
+constexpr uint8_t IN_CGA = 1;        // MODE_CGA
+constexpr uint8_t IN_HERCULES = 2;   // MODE_HERCULES
+constexpr uint8_t IN_EGA = 4;        // MODE_EGA
+constexpr uint8_t IN_VGA = 8;        // MODE_VGA
+constexpr uint8_t IN_ALL_MODES = IN_CGA | IN_HERCULES | IN_EGA | IN_VGA;
 
 // The set that holds just this display mode; empty for any other mode.
 uint8_t mode_set_of(int16_t mode);

@@ -69,8 +69,9 @@ int16_t ask_choices(int16_t choices, int16_t expected_mask) {
 
 void show_question(const char* const* lines, int16_t count) {
     const int16_t remembered = pc::get_color();
-    // Mode 6 has the fewest rows per design unit, so its lines stand further apart.
-    const int16_t step = display_mode == 6 ? 38 : 30;
+    // The CGA mode has the fewest rows per design unit, so its lines stand
+    // further apart.
+    const int16_t step = display_mode == MODE_CGA ? 38 : 30;
     pc::set_color(two_colour_mode() ? 0 : 15);
     for (int16_t i = 0; i < count; ++i)
         text_at(QUESTION_X, static_cast<int16_t>(QUESTION_TOP - step * i), lines[i]);
