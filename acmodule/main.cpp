@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
 #include "display/font_select.h"
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     history_depth = 0;
     cell_was_read = true;
 
-    pc::set_color(1);
+    pc::set_color(BLUE);
     pc::clear_screen();
     draw_screen_frame();
 

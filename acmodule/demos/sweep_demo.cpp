@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "draw/panels.h"
 #include "draw/primitives.h"
@@ -40,7 +41,7 @@ void start_status_line() {
 
 void update_readings(const SweepDemo& demo, float f) {
     const float z = demo.impedance(f);
-    draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, load_reading(z));
+    draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, load_reading(z));
     show_impedance_readout(z);
     char text[80];
     std::snprintf(text, sizeof text, "Frequency = %5.0f Hz ", static_cast<double>(f));
@@ -68,7 +69,7 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
     show_text_block(lines, line_count, x, y);
     for (const PictureCall& call : demo.pictures)
         if (call.routine) call.routine(call.dx, call.dy);
-    draw_voltmeter(METER_X, METER_Y, METER_SIZE, 0, 0.0f);
+    draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
     while (!done) {
         if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
         const int16_t scan = pc::read_key();
@@ -116,10 +117,10 @@ void show_impedance_readout(float z) {
     const int16_t remembered = pc::get_color();
     pc::set_fill_mask(fill_masks[0]);
     // Colour 9 is the working area's own: the box blanks the last readout.
-    pc::set_color(9);
+    pc::set_color(LIGHT_BLUE);
     pc::rectangle(true, to_screen_x(630), to_screen_y(205), to_screen_x(779), to_screen_y(160));
     char text[80];
     std::snprintf(text, sizeof text, "Z = %5.1f", static_cast<double>(z));
-    draw_label(text, 630, 200, 4, 15);
+    draw_label(text, 630, 200, 4, WHITE);
     pc::set_color(remembered);
 }

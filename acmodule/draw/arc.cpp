@@ -1,5 +1,6 @@
 // The quarter-ellipse tracer: a fixed-point rotation of the offset from the
 // centre, plotted only where the rounded point moves.
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "draw/draw_common.h"
 #include "draw/primitives.h"
@@ -54,7 +55,7 @@ void draw_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int16_
               int16_t colour) {
     RecordedCall call("draw_arc", {x0, y0, x1, y1, xk, yk, colour});
     const int16_t remembered = pc::get_color();
-    pc::set_color(mode_colour(colour, 0));
+    pc::set_color(mode_colour(colour, BLACK));
     raster_arc(to_screen_x(x0), to_screen_y(y0), to_screen_x(x1), to_screen_y(y1), to_screen_x(xk),
                to_screen_y(yk));
     pc::set_color(remembered);

@@ -8,7 +8,8 @@
 #include "display/display_mode.h"
 
 // The two-colour modes show only black and one lit colour, so the library
-// draws in a fixed one there: 0 for strokes, labels and fills, 1 for panels.
+// draws in a fixed one there: BLACK for strokes, labels and fills, LIT for
+// panels.
 inline int16_t mode_colour(int16_t colour, int16_t two_colour) {
     return two_colour_mode() ? two_colour : colour;
 }

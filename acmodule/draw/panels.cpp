@@ -2,6 +2,7 @@
 // shadowed panel and its lines.
 #include "draw/panels.h"
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
 #include "platform/fonts.h"
@@ -46,7 +47,7 @@ void measure_text_block(const char* const* block, int16_t count, int16_t& x, int
 
 void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     const int16_t remembered = pc::get_color();
-    pc::set_color(0);
+    pc::set_color(BLACK);
     design_fill(static_cast<int16_t>(left - 10), static_cast<int16_t>(top - 10),
                 static_cast<int16_t>(right - 10), static_cast<int16_t>(bottom - 10));
     // The panel and the frame area are both lit in two colours: a black
@@ -57,14 +58,14 @@ void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom) {
                       static_cast<int16_t>(to_screen_x(right) + 1),
                       static_cast<int16_t>(to_screen_y(bottom) + 1));
     }
-    pc::set_color(1);
+    pc::set_color(BLUE);
     design_fill(left, top, right, bottom);
     pc::set_color(remembered);
 }
 
 void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, const int16_t& y) {
     const int16_t remembered = pc::get_color();
-    if (two_colour_mode()) pc::set_color(0);
+    if (two_colour_mode()) pc::set_color(BLACK);
     const int16_t s = line_spacing();
     for (int16_t i = 1; i < count; ++i) {
         pc::move_to(to_screen_x(static_cast<int16_t>(x + 7)),
@@ -84,6 +85,6 @@ void show_text_block(const char* const* lines, int16_t line_count, int16_t x, in
     const int16_t count = static_cast<int16_t>(line_count + 1);
     measure_text_block(lines, count, left, top, right, bottom);
     draw_text_frame(left, top, right, bottom);
-    pc::set_color(15);
+    pc::set_color(WHITE);
     draw_text_lines(lines, count, left, top);
 }

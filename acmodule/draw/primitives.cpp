@@ -2,6 +2,7 @@
 // remembers the current colour, draws and sets the remembered colour again.
 #include "draw/primitives.h"
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
 #include "display/font_select.h"
@@ -12,7 +13,7 @@
 void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour) {
     RecordedCall call("draw_label", {x, y, size_class, colour}, text);
     const int16_t remembered = pc::get_color();
-    const int16_t used = mode_colour(colour, 0);
+    const int16_t used = mode_colour(colour, BLACK);
     select_font(size_class);
     pc::move_to(to_screen_x(x), to_screen_y(y));
     pc::set_color(used);
@@ -22,21 +23,21 @@ void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int1
 
 void draw_box(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour) {
     RecordedCall call("draw_box", {x0, y0, x1, y1, colour});
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     pc::rectangle(false, to_screen_x(x0), to_screen_y(y0), to_screen_x(x1), to_screen_y(y1));
     pc::set_color(remembered);
 }
 
 void draw_ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour) {
     RecordedCall call("draw_ellipse", {x0, y0, x1, y1, colour});
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     pc::ellipse(to_screen_x(x0), to_screen_y(y0), to_screen_x(x1), to_screen_y(y1));
     pc::set_color(remembered);
 }
 
 void draw_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour) {
     RecordedCall call("draw_line", {x0, y0, x1, y1, colour});
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     pc::move_to(to_screen_x(x0), to_screen_y(y0));
     pc::line_to(to_screen_x(x1), to_screen_y(y1));
     pc::set_color(remembered);
@@ -48,7 +49,7 @@ void fill_area(int16_t x, int16_t y, int16_t pattern, int16_t colour, int16_t bo
     RecordedCall call("fill_area", {x, y, pattern, colour, border});
     // Callers use 0, 1 and 2; an index past the table keeps the current mask.
     if (pattern >= 0 && pattern < 6) pc::set_fill_mask(fill_masks[pattern]);
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     pc::flood_fill(to_screen_x(x), to_screen_y(y), border);
     pc::set_color(remembered);
 }
@@ -59,8 +60,8 @@ void fill_area(int16_t x, int16_t y, int16_t pattern, int16_t colour, int16_t bo
 void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour) {
     RecordedCall call("draw_panel", {left, top, right, bottom, colour});
     const int16_t remembered = pc::get_color();
-    const int16_t panel = mode_colour(colour, 1);
-    pc::set_color(0);
+    const int16_t panel = mode_colour(colour, LIT);
+    pc::set_color(BLACK);
     pc::rectangle(true, to_screen_x(static_cast<int16_t>(left - 10)),
                   to_screen_y(static_cast<int16_t>(top - 10)),
                   to_screen_x(static_cast<int16_t>(right - 10)),

@@ -2,6 +2,7 @@
 // checkered side bands, and the blank working area each page starts from.
 #include "draw/screen_frame.h"
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "draw/primitives.h"
 #include "platform/raster.h"
@@ -33,21 +34,21 @@ void design_rectangle(bool filled, const DesignRect& r) {
 
 void draw_screen_frame() {
     pc::clear_screen();
-    pc::set_color(9);
+    pc::set_color(LIGHT_BLUE);
     design_rectangle(true, frame_area);
-    pc::set_color(2);
+    pc::set_color(GREEN);
     design_rectangle(false, frame_area);
     design_rectangle(false, outer_border);
-    pc::set_color(12);
+    pc::set_color(LIGHT_RED);
     pc::set_fill_mask(fill_masks[CHECKERBOARD_MASK]);
     for (const DesignRect& band : side_bands) design_rectangle(true, band);
     pc::set_fill_mask(fill_masks[SOLID_MASK]);
-    pc::set_color(2);
+    pc::set_color(GREEN);
 }
 
 void clear_text_area() {
     int16_t remembered = pc::get_color();
-    pc::set_color(9);
+    pc::set_color(LIGHT_BLUE);
     pc::set_fill_mask(fill_masks[SOLID_MASK]);
     design_rectangle(true, frame_area);
     pc::set_fill_mask(fill_masks[SOLID_MASK]);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "draw/draw_common.h"
 #include "draw/primitives.h"
@@ -118,7 +119,7 @@ void draw_ground(int16_t x, int16_t y, int16_t size, int16_t colour) {
 // bottom end, corners A at 70, 50, 30.
 void draw_resistor_v(int16_t x, int16_t y, int16_t size, int16_t colour) {
     RecordedCall call("draw_resistor_v", {x, y, size, colour});
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     const float s = scale_of(size);
     const int16_t left = static_cast<int16_t>(x - scaled(50, s));
     const int16_t right = static_cast<int16_t>(left + scaled(100, s));
@@ -136,7 +137,7 @@ void draw_resistor_v(int16_t x, int16_t y, int16_t size, int16_t colour) {
 
 void draw_amplifier(int16_t x, int16_t y, int16_t size, int16_t colour) {
     RecordedCall call("draw_amplifier", {x, y, size, colour});
-    const int16_t remembered = pc::set_color(mode_colour(colour, 0));
+    const int16_t remembered = pc::set_color(mode_colour(colour, BLACK));
     const float s = scale_of(size);
     const int16_t top = static_cast<int16_t>(y + scaled(50, s));
     const int16_t bottom = static_cast<int16_t>(top - scaled(100, s));

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
 #include "draw/draw_common.h"
@@ -56,27 +57,27 @@ void draw_voltmeter(int16_t x, int16_t y, int16_t size, int16_t colour, float re
     const float s = scale_of(size);
     auto px = [&](int dx) { return offset_sum(x, dx, s); };
     auto py = [&](int dy) { return offset_sum(y, dy, s); };
-    auto box = [&](const Box& b) { draw_box(px(b.x0), py(b.y0), px(b.x1), py(b.y1), 0); };
+    auto box = [&](const Box& b) { draw_box(px(b.x0), py(b.y0), px(b.x1), py(b.y1), BLACK); };
 
     const int16_t remembered = pc::get_color();
     // The window's ground goes straight to the library, so the two-colour
     // modes show it lit instead of forcing it black.
-    pc::set_color(15);
+    pc::set_color(WHITE);
     pc::set_fill_mask(fill_masks[0]);
     pc::rectangle(true, to_screen_x(px(window_box.x0)), to_screen_y(py(window_box.y0)),
                   to_screen_x(px(window_box.x1)), to_screen_y(py(window_box.y1)));
-    pc::set_color(0);
+    pc::set_color(BLACK);
     box(case_box);
     box(display_mode == MODE_CGA ? window_box_cga : window_box);
     for (const Box& block : terminal_blocks) box(block);
     for (const Box& divider : dividers)
-        draw_line(px(divider.x0), py(divider.y0), px(divider.x1), py(divider.y1), 0);
+        draw_line(px(divider.x0), py(divider.y0), px(divider.x1), py(divider.y1), BLACK);
     box(selector_box);
     // The hatch stops at every outline, so the window, the terminal cells
     // and the selector keep what they show.
-    fill_area(px(5), py(-5), 2, 0, 0);
+    fill_area(px(5), py(-5), 2, BLACK, BLACK);
     for (const LabelPlace& place : label_places)
-        if (place.mode == display_mode) draw_label(text, px(place.dx), py(place.dy), 2, 0);
+        if (place.mode == display_mode) draw_label(text, px(place.dx), py(place.dy), 2, BLACK);
     pc::set_fill_mask(fill_masks[0]);
     pc::set_color(remembered);
 }

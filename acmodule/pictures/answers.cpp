@@ -1,6 +1,7 @@
 // answers - the worked answers of the remedial pages: the general formula
 // in white, the numbers put in in black and the result in red, with no panel.
 // The texts are fixed; nothing is computed.
+#include "display/colours.h"
 #include "pictures/illustrations.h"
 #include "pictures/steps.h"
 
@@ -39,9 +40,9 @@ constexpr WorkedAnswer worked_answers[] = {
 void draw_answer(int row, int16_t x, int16_t y) {
     const WorkedAnswer& answer = worked_answers[row];
     const Step steps[] = {
-        label(answer.formula, 220, 190, 4, 15),
-        label(answer.numbers, 220, 150, 4, 0),
-        label(answer.result, 220, 110, 4, 4),
+        label(answer.formula, 220, 190, 4, WHITE),
+        label(answer.numbers, 220, 150, 4, BLACK),
+        label(answer.result, 220, 110, 4, RED),
     };
     draw_steps(steps, x, y);
 }

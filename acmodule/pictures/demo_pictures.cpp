@@ -3,6 +3,7 @@
 // Depends on: the drawing primitives, the symbols and the voltmeter.
 #include "pictures/demo_pictures.h"
 
+#include "display/colours.h"
 #include "draw/primitives.h"
 #include "draw/symbols.h"
 #include "draw/voltmeter.h"
@@ -69,68 +70,68 @@ void source_sign(int16_t x, int16_t y, int16_t left, int16_t middle, int16_t rig
                  int16_t base, int16_t rise) {
     const int16_t y0 = static_cast<int16_t>(y + base);
     draw_arc(static_cast<int16_t>(x + left), y0, static_cast<int16_t>(x + middle), y0,
-             static_cast<int16_t>(x + (left + middle) / 2), static_cast<int16_t>(y0 + rise), 0);
+             static_cast<int16_t>(x + (left + middle) / 2), static_cast<int16_t>(y0 + rise), BLACK);
     draw_arc(static_cast<int16_t>(x + middle), y0, static_cast<int16_t>(x + right), y0,
-             static_cast<int16_t>(x + (middle + right) / 2), static_cast<int16_t>(y0 - rise), 0);
+             static_cast<int16_t>(x + (middle + right) / 2), static_cast<int16_t>(y0 - rise), BLACK);
 }
 
 }  // namespace
 
 void pic_frequency_control(int16_t x, int16_t y) {
-    draw_segments(frequency_arrow, x, y, 7);
-    fill_area(static_cast<int16_t>(x + 240), static_cast<int16_t>(y + 528), 0, 7, 7);
-    label("Frequency", x, y, 280, 538, 15);
+    draw_segments(frequency_arrow, x, y, LIGHT_GREY);
+    fill_area(static_cast<int16_t>(x + 240), static_cast<int16_t>(y + 528), 0, LIGHT_GREY, LIGHT_GREY);
+    label("Frequency", x, y, 280, 538, WHITE);
 }
 
 void pic_capacitor_demo_circuit(int16_t x, int16_t y) {
     draw_panel(static_cast<int16_t>(x + 200), static_cast<int16_t>(y + 300),
-               static_cast<int16_t>(x + 600), static_cast<int16_t>(y + 100), 7);
+               static_cast<int16_t>(x + 600), static_cast<int16_t>(y + 100), LIGHT_GREY);
     source_sign(x, y, 230, 250, 270, 200, 10);
-    draw_segments(capacitor_source_wires, x, y, 0);
+    draw_segments(capacitor_source_wires, x, y, BLACK);
     draw_box(static_cast<int16_t>(x + 300), static_cast<int16_t>(y + 260),
-             static_cast<int16_t>(x + 305), static_cast<int16_t>(y + 240), 0);
+             static_cast<int16_t>(x + 305), static_cast<int16_t>(y + 240), BLACK);
     draw_box(static_cast<int16_t>(x + 310), static_cast<int16_t>(y + 260),
-             static_cast<int16_t>(x + 315), static_cast<int16_t>(y + 240), 0);
-    draw_segments(capacitor_load_wires, x, y, 0);
-    draw_resistor_v(static_cast<int16_t>(x + 360), static_cast<int16_t>(y + 220), 50, 0);
-    draw_segments(capacitor_return_wires, x, y, 0);
-    label("10 V.", x, y, 210, 185, 0);
-    label("4.7 mfd", x, y, 365, 285, 0);
+             static_cast<int16_t>(x + 315), static_cast<int16_t>(y + 240), BLACK);
+    draw_segments(capacitor_load_wires, x, y, BLACK);
+    draw_resistor_v(static_cast<int16_t>(x + 360), static_cast<int16_t>(y + 220), 50, BLACK);
+    draw_segments(capacitor_return_wires, x, y, BLACK);
+    label("10 V.", x, y, 210, 185, BLACK);
+    label("4.7 mfd", x, y, 365, 285, BLACK);
     draw_line(static_cast<int16_t>(x + 325), static_cast<int16_t>(y + 260),
-              static_cast<int16_t>(x + 360), static_cast<int16_t>(y + 270), 0);
-    label("4.0 ohm load", x, y, 390, 140, 0);
+              static_cast<int16_t>(x + 360), static_cast<int16_t>(y + 270), BLACK);
+    label("4.0 ohm load", x, y, 390, 140, BLACK);
     draw_line(static_cast<int16_t>(x + 370), static_cast<int16_t>(y + 170),
-              static_cast<int16_t>(x + 390), static_cast<int16_t>(y + 140), 0);
-    draw_segments(capacitor_meter_lead, x, y, 0);
-    draw_segments(impedance_arrow, x, y, 14);
+              static_cast<int16_t>(x + 390), static_cast<int16_t>(y + 140), BLACK);
+    draw_segments(capacitor_meter_lead, x, y, BLACK);
+    draw_segments(impedance_arrow, x, y, YELLOW);
 }
 
 void pic_z_note(int16_t x, int16_t y) {
     draw_panel(static_cast<int16_t>(x + 590), static_cast<int16_t>(y + 520),
-               static_cast<int16_t>(x + 740), static_cast<int16_t>(y + 330), 3);
-    label("NOTE:", x, y, 610, 500, 0);
-    label("The symbol Z", x, y, 600, 460, 0);
-    label("stands for", x, y, 600, 420, 0);
-    label("impedance.", x, y, 600, 380, 0);
+               static_cast<int16_t>(x + 740), static_cast<int16_t>(y + 330), CYAN);
+    label("NOTE:", x, y, 610, 500, BLACK);
+    label("The symbol Z", x, y, 600, 460, BLACK);
+    label("stands for", x, y, 600, 420, BLACK);
+    label("impedance.", x, y, 600, 380, BLACK);
 }
 
 void pic_inductor_demo_circuit(int16_t x, int16_t y) {
     // A white ground under the voltmeter: its hatch shows white, not blue.
     draw_box(static_cast<int16_t>(x + 480), static_cast<int16_t>(y + 280),
-             static_cast<int16_t>(x + 540), static_cast<int16_t>(y + 200), 4);
-    fill_area(static_cast<int16_t>(x + 490), static_cast<int16_t>(y + 270), 0, 15, 4);
-    draw_voltmeter(static_cast<int16_t>(x + 480), static_cast<int16_t>(y + 280), 100, 0, 0.0f);
+             static_cast<int16_t>(x + 540), static_cast<int16_t>(y + 200), RED);
+    fill_area(static_cast<int16_t>(x + 490), static_cast<int16_t>(y + 270), 0, WHITE, RED);
+    draw_voltmeter(static_cast<int16_t>(x + 480), static_cast<int16_t>(y + 280), 100, BLACK, 0.0f);
     draw_panel(static_cast<int16_t>(x + 140), static_cast<int16_t>(y + 250),
-               static_cast<int16_t>(x + 440), static_cast<int16_t>(y + 70), 11);
+               static_cast<int16_t>(x + 440), static_cast<int16_t>(y + 70), LIGHT_CYAN);
     draw_ellipse(static_cast<int16_t>(x + 170), static_cast<int16_t>(y + 180),
-                 static_cast<int16_t>(x + 210), static_cast<int16_t>(y + 140), 0);
+                 static_cast<int16_t>(x + 210), static_cast<int16_t>(y + 140), BLACK);
     source_sign(x, y, 180, 190, 200, 160, 10);
-    draw_segments(inductor_source_wires, x, y, 0);
-    draw_inductor_h(static_cast<int16_t>(x + 230), static_cast<int16_t>(y + 215), 100, 0);
-    draw_segments(inductor_load_wires, x, y, 0);
-    draw_resistor_v(static_cast<int16_t>(x + 365), static_cast<int16_t>(y + 190), 50, 0);
-    draw_segments(inductor_return_wires, x, y, 0);
-    label("1.0 mH", x, y, 250, 200, 0);
-    label("4", x, y, 395, 175, 0);
-    draw_segments(inductor_meter_leads, x, y, 0);
+    draw_segments(inductor_source_wires, x, y, BLACK);
+    draw_inductor_h(static_cast<int16_t>(x + 230), static_cast<int16_t>(y + 215), 100, BLACK);
+    draw_segments(inductor_load_wires, x, y, BLACK);
+    draw_resistor_v(static_cast<int16_t>(x + 365), static_cast<int16_t>(y + 190), 50, BLACK);
+    draw_segments(inductor_return_wires, x, y, BLACK);
+    label("1.0 mH", x, y, 250, 200, BLACK);
+    label("4", x, y, 395, 175, BLACK);
+    draw_segments(inductor_meter_leads, x, y, BLACK);
 }

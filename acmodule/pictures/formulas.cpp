@@ -1,5 +1,6 @@
 // formulas - the resistor, capacitor and inductor with their words and
 // impedance formulas, and the panels of words about them.
+#include "display/colours.h"
 #include "draw/symbols.h"
 #include "pictures/illustrations.h"
 #include "pictures/steps.h"
@@ -9,13 +10,13 @@ using namespace picture_steps;
 namespace {
 
 constexpr Step resistor_flat[] = {
-    panel(200, 250, 600, 50, 7),
-    symbol(draw_resistor_h, 320, 170, 100, 4),
-    label("Resistance does NOT", 300, 120, 3, 0),
-    label("depend on frequency", 300, 90, 3, 0),
+    panel(200, 250, 600, 50, LIGHT_GREY),
+    symbol(draw_resistor_h, 320, 170, 100, RED),
+    label("Resistance does NOT", 300, 120, 3, BLACK),
+    label("depend on frequency", 300, 90, 3, BLACK),
     // Its page selects no font afterwards, so the picture leaves class 4
     // selected itself, with a label that shows nothing.
-    label("", 300, 90, 4, 0),
+    label("", 300, 90, 4, BLACK),
 };
 
 // The name stands a little further right on the lower-resolution screens.
@@ -26,9 +27,9 @@ constexpr CapacitorSymbol capacitor_symbol = {320};
 constexpr CapacitorSymbol capacitor_symbol_low = {340};
 
 void draw_capacitor_symbol(const CapacitorSymbol& variant, int16_t x, int16_t y) {
-    draw_step(panel(200, 250, 600, 50, 7), x, y);
-    draw_step(symbol(draw_capacitor_h, 340, 160, 100, 0), x, y);
-    draw_step(label("CAPACITOR", variant.name_x, 120, 4, 0), x, y);
+    draw_step(panel(200, 250, 600, 50, LIGHT_GREY), x, y);
+    draw_step(symbol(draw_capacitor_h, 340, 160, 100, BLACK), x, y);
+    draw_step(label("CAPACITOR", variant.name_x, 120, 4, BLACK), x, y);
 }
 
 // Zc = 1 / (2 x Pi x f x C) set as a fraction under the capacitor.  The
@@ -44,48 +45,48 @@ constexpr CapacitorFormula capacitor_formula_low = {false, 450, 395, 170,
                                                     "2  x  Pi  x  f  x  C"};
 
 void draw_capacitor_formula(const CapacitorFormula& variant, int16_t x, int16_t y) {
-    if (variant.panel) draw_step(panel(200, 250, 600, 50, 7), x, y);
+    if (variant.panel) draw_step(panel(200, 250, 600, 50, LIGHT_GREY), x, y);
     const Step formula[] = {
-        symbol(draw_capacitor_h, 340, 200, 100, 0),
-        label("Z", 263, 150, 5, 0),
-        label("c", 289, 138, 4, 0),
-        label("=", 308, 147, 5, 0),
-        line(341, 136, variant.bar_right, 136, 0),
-        label("1", variant.numerator_x, variant.numerator_y, 5, 0),
-        label(variant.denominator, 344, 132, 5, 0),
+        symbol(draw_capacitor_h, 340, 200, 100, BLACK),
+        label("Z", 263, 150, 5, BLACK),
+        label("c", 289, 138, 4, BLACK),
+        label("=", 308, 147, 5, BLACK),
+        line(341, 136, variant.bar_right, 136, BLACK),
+        label("1", variant.numerator_x, variant.numerator_y, 5, BLACK),
+        label(variant.denominator, 344, 132, 5, BLACK),
     };
     draw_steps(formula, x, y);
 }
 
 // ZL = 2 x Pi x f x L; mode 6 has no panel and the narrower formula.
 constexpr Step inductor_formula[] = {
-    only_in(IN_HERCULES | IN_EGA | IN_VGA, panel(250, 250, 600, 50, 7)),
-    symbol(draw_inductor_h, 375, 200, 100, 0),
-    label("Z", 315, 150, 5, 0),
-    label("L", 337, 139, 4, 0),
-    only_in(IN_CGA, label("=  2 x Pi x f x L", 360, 148, 5, 0)),
-    only_in(IN_HERCULES | IN_EGA | IN_VGA, label("=  2  x  Pi  x  f  x  L", 360, 148, 5, 0)),
+    only_in(IN_HERCULES | IN_EGA | IN_VGA, panel(250, 250, 600, 50, LIGHT_GREY)),
+    symbol(draw_inductor_h, 375, 200, 100, BLACK),
+    label("Z", 315, 150, 5, BLACK),
+    label("L", 337, 139, 4, BLACK),
+    only_in(IN_CGA, label("=  2 x Pi x f x L", 360, 148, 5, BLACK)),
+    only_in(IN_HERCULES | IN_EGA | IN_VGA, label("=  2  x  Pi  x  f  x  L", 360, 148, 5, BLACK)),
 };
 
 constexpr Step applications[] = {
-    label("TONE CONTROLS", 120, 170, 5, 15),
-    label("CROSSOVERS", 450, 170, 5, 15),
-    label("FILTERS", 120, 120, 5, 15),
-    label("EQUALIZERS", 450, 120, 5, 15),
+    label("TONE CONTROLS", 120, 170, 5, WHITE),
+    label("CROSSOVERS", 450, 170, 5, WHITE),
+    label("FILTERS", 120, 120, 5, WHITE),
+    label("EQUALIZERS", 450, 120, 5, WHITE),
 };
 
 constexpr Step store_energy[] = {
-    panel(100, 230, 700, 70, 4),
-    label("Capacitors and Inductors STORE Energy", 180, 170, 4, 14),
-    label("They DO NOT Dissipate Energy", 180, 120, 4, 14),
+    panel(100, 230, 700, 70, RED),
+    label("Capacitors and Inductors STORE Energy", 180, 170, 4, YELLOW),
+    label("They DO NOT Dissipate Energy", 180, 120, 4, YELLOW),
 };
 
 constexpr Step crossover_formulas[] = {
-    panel(150, 250, 520, 50, 4),
-    label("LOW PASS NETWORK:", 190, 210, 4, 14),
-    label("f = R / (15.162  x  L)", 210, 180, 4, 14),
-    label("HIGH PASS NETWORK:", 190, 130, 4, 14),
-    label("f = 1 / (2.6038  x  R  x  C)", 210, 100, 4, 14),
+    panel(150, 250, 520, 50, RED),
+    label("LOW PASS NETWORK:", 190, 210, 4, YELLOW),
+    label("f = R / (15.162  x  L)", 210, 180, 4, YELLOW),
+    label("HIGH PASS NETWORK:", 190, 130, 4, YELLOW),
+    label("f = 1 / (2.6038  x  R  x  C)", 210, 100, 4, YELLOW),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // noise - white and pink noise as two equal bars over their bands, and the
 // spectra of both: pink flat, white rising.
+#include "display/colours.h"
 #include "pictures/illustrations.h"
 #include "pictures/steps.h"
 
@@ -24,14 +25,14 @@ void draw_noise_bands(const NoiseBands& bands, int16_t x, int16_t y) {
         fill(320, 90, 0, b, b),
         box(480, 80, 520, 220, b),
         fill(510, 210, 0, b, b),
-        line(570, 80, 190, 80, 0),
-        line(190, 80, 190, 220, 0),
-        label(bands.lowest, 280, 70, 3, 15),
-        label("100", 320, 70, 3, 15),
-        label("1000", 460, 70, 3, 15),
-        label(bands.highest, 510, 70, 3, 15),
-        label("FREQUENCY", 580, 90, 4, 4),
-        label("ENERGY", 150, 240, 4, 4),
+        line(570, 80, 190, 80, BLACK),
+        line(190, 80, 190, 220, BLACK),
+        label(bands.lowest, 280, 70, 3, WHITE),
+        label("100", 320, 70, 3, WHITE),
+        label("1000", 460, 70, 3, WHITE),
+        label(bands.highest, 510, 70, 3, WHITE),
+        label("FREQUENCY", 580, 90, 4, RED),
+        label("ENERGY", 150, 240, 4, RED),
     };
     draw_steps(steps, x, y);
 }
@@ -39,24 +40,24 @@ void draw_noise_bands(const NoiseBands& bands, int16_t x, int16_t y) {
 // A solid red rectangle (the pink level) under a solid white trapezoid that
 // rises to the right and covers the red where they overlap.
 constexpr Step noise_spectra[] = {
-    box(260, 190, 500, 100, 4),
-    fill(490, 120, 0, 4, 4),
-    line(260, 100, 500, 100, 15),
-    line(500, 100, 500, 250, 15),
-    line(500, 250, 260, 130, 15),
-    line(260, 130, 260, 100, 15),
-    fill(270, 110, 0, 15, 15),
-    line(370, 190, 500, 190, 4),     // the pink level again, across the white
-    line(260, 240, 260, 100, 0),
-    line(260, 100, 510, 100, 0),
-    label("FREQUENCY", 520, 110, 4, 15),
-    label("ENERGY", 230, 260, 4, 15),
-    label("Pink", 270, 190, 3, 0),
-    label("Noise", 270, 170, 3, 0),
-    label("White", 430, 170, 3, 0),
-    label("Noise", 430, 150, 3, 0),
-    label("20", 250, 80, 3, 0),
-    label("20K", 480, 80, 3, 0),
+    box(260, 190, 500, 100, RED),
+    fill(490, 120, 0, RED, RED),
+    line(260, 100, 500, 100, WHITE),
+    line(500, 100, 500, 250, WHITE),
+    line(500, 250, 260, 130, WHITE),
+    line(260, 130, 260, 100, WHITE),
+    fill(270, 110, 0, WHITE, WHITE),
+    line(370, 190, 500, 190, RED),     // the pink level again, across the white
+    line(260, 240, 260, 100, BLACK),
+    line(260, 100, 510, 100, BLACK),
+    label("FREQUENCY", 520, 110, 4, WHITE),
+    label("ENERGY", 230, 260, 4, WHITE),
+    label("Pink", 270, 190, 3, BLACK),
+    label("Noise", 270, 170, 3, BLACK),
+    label("White", 430, 170, 3, BLACK),
+    label("Noise", 430, 150, 3, BLACK),
+    label("20", 250, 80, 3, BLACK),
+    label("20K", 480, 80, 3, BLACK),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // rc_family - the series RC loop as a voltage divider in its seven labelled
 // forms, the same loop with a loudspeaker, and the loudspeaker with an
 // inductor.
+#include "display/colours.h"
 #include "draw/symbols.h"
 #include "pictures/illustrations.h"
 #include "pictures/steps.h"
@@ -37,35 +38,35 @@ constexpr RcVariant rc_crossover      = {150, 720, false, "Vr = 0.5 x E",  "Vc =
 constexpr RcVariant rc_speaker        = {200, 700, true,  "Vs",            "Vc",            nullptr,         0,   0, uf,      nullptr, 0};
 
 constexpr Step resistor_load[] = {
-    symbol(draw_resistor_v, 430, 240, 100, 4),
+    symbol(draw_resistor_v, 430, 240, 100, RED),
 };
 
 constexpr Step speaker_load[] = {
-    line(430, 240, 430, 210, 4),
-    line(430, 140, 430, 170, 4),
-    box(400, 220, 420, 160, 4),      // the magnet
-    line(420, 200, 460, 220, 4),     // the cone
-    line(420, 180, 460, 160, 4),
-    line(460, 220, 460, 160, 4),
+    line(430, 240, 430, 210, RED),
+    line(430, 140, 430, 170, RED),
+    box(400, 220, 420, 160, RED),      // the magnet
+    line(420, 200, 460, 220, RED),     // the cone
+    line(420, 180, 460, 160, RED),
+    line(460, 220, 460, 160, RED),
 };
 
 // Source on the left, load above the capacitor on the right, and a lead
 // out of each node.
 constexpr Step rc_loop[] = {
-    line(430, 240, 330, 240, 4),
-    line(330, 240, 330, 190, 4),
-    ellipse(360, 190, 300, 130, 4),
-    line(430, 140, 430, 120, 4),     // the capacitor's plates between its leads
-    line(410, 120, 450, 120, 4),
-    line(450, 110, 410, 110, 4),
-    line(430, 110, 430, 60, 4),
-    line(430, 60, 330, 60, 4),
-    line(330, 60, 330, 130, 4),
-    arc(330, 160, 310, 160, 320, 180, 4),   // one period of sine in the source
-    arc(330, 160, 350, 160, 340, 140, 4),
-    line(440, 240, 550, 240, 0),
-    line(440, 140, 550, 140, 0),
-    line(550, 60, 440, 60, 0),
+    line(430, 240, 330, 240, RED),
+    line(330, 240, 330, 190, RED),
+    ellipse(360, 190, 300, 130, RED),
+    line(430, 140, 430, 120, RED),     // the capacitor's plates between its leads
+    line(410, 120, 450, 120, RED),
+    line(450, 110, 410, 110, RED),
+    line(430, 110, 430, 60, RED),
+    line(430, 60, 330, 60, RED),
+    line(330, 60, 330, 130, RED),
+    arc(330, 160, 310, 160, 320, 180, RED),   // one period of sine in the source
+    arc(330, 160, 350, 160, 340, 140, RED),
+    line(440, 240, 550, 240, BLACK),
+    line(440, 140, 550, 140, BLACK),
+    line(550, 60, 440, 60, BLACK),
 };
 
 void draw_label_if(const char* text, int16_t left, int16_t top, int16_t size_class,
@@ -74,7 +75,7 @@ void draw_label_if(const char* text, int16_t left, int16_t top, int16_t size_cla
 }
 
 void draw_rc_loop(const RcVariant& v, int16_t x, int16_t y) {
-    draw_step(panel(v.panel_left, 270, v.panel_right, 50, 7), x, y);
+    draw_step(panel(v.panel_left, 270, v.panel_right, 50, LIGHT_GREY), x, y);
     if (v.speaker) {
         draw_steps(speaker_load, x, y);
     } else {
@@ -92,21 +93,21 @@ void draw_rc_loop(const RcVariant& v, int16_t x, int16_t y) {
 
 // Source, loudspeaker and inductor in one loop, all black, no labels.
 constexpr Step rl_speaker[] = {
-    panel(200, 270, 700, 50, 7),
-    symbol(draw_inductor_v, 430, 160, 100, 0),
-    line(430, 160, 430, 190, 0),
-    box(420, 180, 410, 220, 0),      // the magnet
-    line(430, 210, 430, 240, 0),
-    line(430, 240, 310, 240, 0),
-    ellipse(290, 180, 330, 140, 0),
-    line(310, 240, 310, 180, 0),
-    line(310, 140, 310, 60, 0),
-    line(310, 60, 430, 60, 0),
-    line(420, 195, 450, 180, 0),     // the cone
-    line(420, 205, 450, 220, 0),
-    line(451, 220, 451, 180, 0),
-    arc(310, 160, 300, 160, 305, 171, 0),
-    arc(310, 160, 320, 160, 315, 150, 0),
+    panel(200, 270, 700, 50, LIGHT_GREY),
+    symbol(draw_inductor_v, 430, 160, 100, BLACK),
+    line(430, 160, 430, 190, BLACK),
+    box(420, 180, 410, 220, BLACK),      // the magnet
+    line(430, 210, 430, 240, BLACK),
+    line(430, 240, 310, 240, BLACK),
+    ellipse(290, 180, 330, 140, BLACK),
+    line(310, 240, 310, 180, BLACK),
+    line(310, 140, 310, 60, BLACK),
+    line(310, 60, 430, 60, BLACK),
+    line(420, 195, 450, 180, BLACK),     // the cone
+    line(420, 205, 450, 220, BLACK),
+    line(451, 220, 451, 180, BLACK),
+    arc(310, 160, 300, 160, 305, 171, BLACK),
+    arc(310, 160, 320, 160, 315, 150, BLACK),
 };
 
 }  // namespace

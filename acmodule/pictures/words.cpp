@@ -1,5 +1,6 @@
 // words - the panels of words on signals, harmonics, sine parameters, noise
 // and transients.
+#include "display/colours.h"
 #include "pictures/illustrations.h"
 #include "pictures/steps.h"
 
@@ -8,20 +9,20 @@ using namespace picture_steps;
 namespace {
 
 constexpr Step sum_of_sines[] = {
-    label("ANY ARBITRARY SIGNAL CAN", 210, 170, 5, 15),
-    label("BE REPRESENTED AS THE SUM", 210, 140, 5, 15),
-    label("OF SINE WAVES!", 210, 110, 5, 15),
+    label("ANY ARBITRARY SIGNAL CAN", 210, 170, 5, WHITE),
+    label("BE REPRESENTED AS THE SUM", 210, 140, 5, WHITE),
+    label("OF SINE WAVES!", 210, 110, 5, WHITE),
 };
 
 constexpr Step harmonics_list[] = {
-    panel(170, 250, 700, 50, 1),
-    label("FUNDAMENTAL", 200, 210, 4, 15),
-    label("HARMONICS", 460, 210, 4, 14),
-    label("440", 260, 180, 4, 14),
-    label("880  (2 x 440)", 510, 180, 4, 14),
-    label("1320  (3 x 440)", 500, 150, 4, 14),
-    label("1760  (4 x 440)", 500, 120, 4, 14),
-    label("ETC", 500, 90, 4, 14),
+    panel(170, 250, 700, 50, BLUE),
+    label("FUNDAMENTAL", 200, 210, 4, WHITE),
+    label("HARMONICS", 460, 210, 4, YELLOW),
+    label("440", 260, 180, 4, YELLOW),
+    label("880  (2 x 440)", 510, 180, 4, YELLOW),
+    label("1320  (3 x 440)", 500, 150, 4, YELLOW),
+    label("1760  (4 x 440)", 500, 120, 4, YELLOW),
+    label("ETC", 500, 90, 4, YELLOW),
 };
 
 // The two harmonic panels list the same frequencies; the second one also
@@ -42,32 +43,32 @@ constexpr HarmonicRow harmonic_rows[] = {
 };
 
 void draw_harmonic_panel(int16_t panel_left, bool even_odd, int16_t x, int16_t y) {
-    draw_step(panel(panel_left, 250, 650, 50, 1), x, y);
+    draw_step(panel(panel_left, 250, 650, 50, BLUE), x, y);
     for (const HarmonicRow& row : harmonic_rows) {
-        draw_step(label(row.frequency, row.frequency_x, row.y, 4, 15), x, y);
+        draw_step(label(row.frequency, row.frequency_x, row.y, 4, WHITE), x, y);
         const char* name = even_odd ? row.name_even_odd : row.name;
-        if (name) draw_step(label(name, 370, row.y, 4, 15), x, y);
+        if (name) draw_step(label(name, 370, row.y, 4, WHITE), x, y);
     }
 }
 
 constexpr Step sine_parameters[] = {
-    panel(200, 250, 600, 50, 3),
-    label("AMPLITUDE", 280, 190, 5, 1),
-    label("FREQUENCY", 280, 150, 5, 0),
-    label("PHASE", 280, 110, 5, 4),
+    panel(200, 250, 600, 50, CYAN),
+    label("AMPLITUDE", 280, 190, 5, BLUE),
+    label("FREQUENCY", 280, 150, 5, BLACK),
+    label("PHASE", 280, 110, 5, RED),
 };
 
 constexpr Step noise_titles[] = {
-    panel(250, 250, 650, 100, 7),
-    label("WHITE NOISE", 290, 190, 5, 15),
-    label("PINK NOISE", 290, 150, 5, 4),
+    panel(250, 250, 650, 100, LIGHT_GREY),
+    label("WHITE NOISE", 290, 190, 5, WHITE),
+    label("PINK NOISE", 290, 150, 5, RED),
 };
 
 constexpr Step transient_definition[] = {
-    panel(150, 250, 700, 50, 3),
-    label("A transient is a signal which occurs", 190, 190, 5, 0),
-    label("at the beginning of a sound and", 190, 150, 5, 0),
-    label("then dies away.", 190, 110, 5, 0),
+    panel(150, 250, 700, 50, CYAN),
+    label("A transient is a signal which occurs", 190, 190, 5, BLACK),
+    label("at the beginning of a sound and", 190, 150, 5, BLACK),
+    label("then dies away.", 190, 110, 5, BLACK),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
 #include "platform/fonts.h"
@@ -54,7 +55,7 @@ int16_t ask_choices(int16_t choices, int16_t expected_mask) {
         mask = static_cast<int16_t>(mask ^ (1 << choice));
         // A selected label is drawn white; in the two-colour modes that is
         // the lit colour of the frame area, so the label disappears.
-        pc::set_color((mask & (1 << choice)) ? 15 : 0);
+        pc::set_color((mask & (1 << choice)) ? WHITE : BLACK);
         text_at(LABEL_X, choice_y(choice), key_labels[choice]);
         pc::set_color(remembered);
     }
@@ -72,7 +73,7 @@ void show_question(const char* const* lines, int16_t count) {
     // The CGA mode has the fewest rows per design unit, so its lines stand
     // further apart.
     const int16_t step = display_mode == MODE_CGA ? 38 : 30;
-    pc::set_color(two_colour_mode() ? 0 : 15);
+    pc::set_color(two_colour_mode() ? BLACK : WHITE);
     for (int16_t i = 0; i < count; ++i)
         text_at(QUESTION_X, static_cast<int16_t>(QUESTION_TOP - step * i), lines[i]);
     pc::set_color(remembered);
@@ -80,12 +81,12 @@ void show_question(const char* const* lines, int16_t count) {
 
 void show_choices(const char* const* lines, int16_t count) {
     const int16_t remembered = pc::get_color();
-    pc::set_color(0);
+    pc::set_color(BLACK);
     line_across(320);
     line_across(325);
-    pc::set_color(two_colour_mode() ? 0 : 14);
+    pc::set_color(two_colour_mode() ? BLACK : YELLOW);
     for (int16_t i = 0; i < count; ++i) text_at(CHOICE_X, choice_y(i), lines[i]);
-    pc::set_color(0);
+    pc::set_color(BLACK);
     const int16_t labels = count == 5 ? 5 : count == 4 ? 4 : 2;
     for (int16_t i = 0; i < labels; ++i) text_at(LABEL_X, choice_y(i), key_labels[i]);
     pc::set_color(remembered);
