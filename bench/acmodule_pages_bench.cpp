@@ -1,13 +1,19 @@
 // The course drawn in this process: every page in each display mode (the
 // median of each page, the slowest pages named), start-up to the first
-// page, and the whole course walked in all four modes.
+// page, the whole course walked in all four modes, and a page's snapshot.
+// Each figure stands beside its floor, measured in the same iterations so
+// that the machine's noise falls on both: a memset of the whole frame for
+// drawing, and writing the frame's bytes raw to a file for the snapshot.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +26,7 @@
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/snapshot.h"
 #include "runner/current_page.h"
 
 namespace {
@@ -86,19 +93,44 @@ double median(std::vector<double> values) {
     return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+// The floor of drawing a page: one memset of a buffer the size of the
+// mode's frame, as warm in the cache as the frame itself.
+struct FrameFloor {
+    std::vector<uint8_t> buffer;
+    uint8_t value = 0;
+    double time_ms() {
+        buffer.resize(static_cast<size_t>(pc::video_config().width) * pc::video_config().height);
+        const auto begin = Clock::now();
+        std::memset(buffer.data(), ++value, buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+        return ms_since(begin);
+    }
+};
+
 // Each iteration draws all pages of one mode in the table's order, each
-// timed on its own; the label names the three slowest pages by median.
+// timed on its own beside a memset of the frame; the label names the three
+// slowest pages by median.  Targets: the median page at most 8 times the
+// floor, the slowest at most 40 times.
 void every_page(benchmark::State& state, const ModeCase& mode) {
     pc::set_quit_handler(out_of_keys);
     register_course_fonts();
     std::vector<std::vector<double>> samples(static_cast<size_t>(page_count));
+    std::vector<double> floor_samples;
+    FrameFloor floor;
     for (auto _ : state) {
         start_mode(mode);
         for (int i = 0; i < page_count; ++i) {
-            const auto begin = std::chrono::steady_clock::now();
+            floor_samples.push_back(floor.time_ms());
+            const auto begin = Clock::now();
             draw_page(page_table[i]);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
-            samples[static_cast<size_t>(i)].push_back(took.count());
+            samples[static_cast<size_t>(i)].push_back(ms_since(begin));
         }
     }
     std::vector<std::pair<double, int>> medians;
@@ -107,8 +139,12 @@ void every_page(benchmark::State& state, const ModeCase& mode) {
     std::sort(medians.begin(), medians.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<double> all;
     for (const auto& m : medians) all.push_back(m.first);
+    const double floor_ms = median(floor_samples);
     state.counters["median_page_ms"] = median(all);
     state.counters["slowest_page_ms"] = medians.front().first;
+    state.counters["floor_ms"] = floor_ms;
+    state.counters["median_x"] = floor_ms > 0 ? median(all) / floor_ms : 0;
+    state.counters["slowest_x"] = floor_ms > 0 ? medians.front().first / floor_ms : 0;
     std::string label = "slowest:";
     for (size_t i = 0; i < 3 && i < medians.size(); ++i) {
         char text[48];
@@ -136,16 +172,69 @@ void start_up_to_first_page(benchmark::State& state) {
 }
 BENCHMARK(start_up_to_first_page)->Unit(benchmark::kMillisecond);
 
-// All 112 pages in each of the four modes: the target is under 0.5 s of CPU.
+// All 112 pages in each of the four modes, against a memset of the frame
+// for every page shown: the target is at most 15 ms in all.
 void course_walk_all_modes(benchmark::State& state) {
     pc::set_quit_handler(out_of_keys);
     register_course_fonts();
-    for (auto _ : state)
-        for (const ModeCase& mode : modes) walk_course(mode);
+    std::vector<double> walk_ms, floor_ms;
+    FrameFloor floor;
+    for (auto _ : state) {
+        double walk = 0, floors = 0;
+        for (const ModeCase& mode : modes) {
+            const auto begin = Clock::now();
+            walk_course(mode);
+            walk += ms_since(begin);
+            state.PauseTiming();
+            for (int i = 0; i < page_count; ++i) floors += floor.time_ms();
+            state.ResumeTiming();
+        }
+        walk_ms.push_back(walk);
+        floor_ms.push_back(floors);
+    }
+    state.counters["walk_ms"] = median(walk_ms);
+    state.counters["floor_ms"] = median(floor_ms);
+    state.counters["walk_x"] = median(floor_ms) > 0 ? median(walk_ms) / median(floor_ms) : 0;
     state.counters["peak_rss_MB"] = peak_rss_mb();
     state.SetItemsProcessed(state.iterations() * page_count * 4);
 }
 BENCHMARK(course_walk_all_modes)->Unit(benchmark::kMillisecond);
+
+// The snapshot of page 140 on VGA as --snapshot writes it, against writing
+// the frame's bytes raw into a file of the same folder: the target is at most
+// 1 ms.
+void snapshot_png_vga(benchmark::State& state) {
+    pc::set_quit_handler(out_of_keys);
+    register_course_fonts();
+    start_mode(modes[0]);
+    draw_page(*find_page_row(140));
+    const pc::Frame frame = pc::compose_frame(true);
+    const std::string folder = std::filesystem::temp_directory_path() / ("acm-bench-png-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string png = folder + "/0001.png", raw = folder + "/0001.raw";
+    std::vector<double> png_ms, raw_ms;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        if (!pc::write_indexed_png(png, frame.pixels, frame.width, frame.height, frame.palette, frame.colours)) {
+            state.SkipWithError("the snapshot was not written");
+            break;
+        }
+        png_ms.push_back(ms_since(begin));
+        begin = Clock::now();
+        std::FILE* file = std::fopen(raw.c_str(), "wb");
+        if (file) {
+            std::fwrite(frame.pixels, 1, static_cast<size_t>(frame.width) * frame.height, file);
+            std::fclose(file);
+        }
+        raw_ms.push_back(ms_since(begin));
+    }
+    state.counters["png_ms"] = median(png_ms);
+    state.counters["floor_ms"] = median(raw_ms);
+    state.counters["png_x"] = median(raw_ms) > 0 ? median(png_ms) / median(raw_ms) : 0;
+    state.counters["png_KB"] = static_cast<double>(std::filesystem::file_size(png)) / 1024.0;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(snapshot_png_vga)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

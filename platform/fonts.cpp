@@ -25,6 +25,31 @@ constexpr int OPTION_NUMBER_LIMIT = 9999; // larger numbers in options count as 
 std::vector<FonFont> registered;   // in registration order, one per face and height
 int current = -1;                  // index into registered; -1 until a font is set
 
+// The rows of a glyph that hold ink, from the first to the last: letters
+// leave most of a line's height blank, and drawing skips those rows.
+struct InkRows {
+    int top = 0;
+    int count = 0;
+};
+std::vector<std::vector<InkRows>> registered_ink;   // per font of registered, per glyph
+
+std::vector<InkRows> ink_rows(const FonFont& font) {
+    std::vector<InkRows> ink;
+    for (const FonGlyph& glyph : font.glyphs) {
+        const int row_bytes = fon_row_bytes(glyph.width);
+        auto blank = [&](int row) {
+            for (int b = 0; b < row_bytes; ++b)
+                if (glyph.rows[static_cast<size_t>(row * row_bytes + b)]) return false;
+            return true;
+        };
+        int top = 0, bottom = font.height;
+        while (top < bottom && blank(top)) ++top;
+        while (bottom > top && blank(bottom - 1)) --bottom;
+        ink.push_back({top, bottom - top});
+    }
+    return ink;
+}
+
 // What an option string asks for; -1 leaves a size free.
 struct FontRequest {
     bool has_face = false;
@@ -125,6 +150,7 @@ int16_t register_fonts(const std::string& folder) {
         if (!read_fon_file((std::filesystem::path(folder) / name).string(), font)) continue;
         ++loaded;
         if (already_registered(font)) continue;
+        registered_ink.push_back(ink_rows(font));
         registered.push_back(std::move(font));
         ++added;
     }
@@ -133,6 +159,7 @@ int16_t register_fonts(const std::string& folder) {
 
 void unregister_fonts() {
     registered.clear();
+    registered_ink.clear();
     current = -1;
 }
 
@@ -172,11 +199,15 @@ void draw_text(const std::string& text) {
     int pen = x;
     if (current >= 0) {
         const FonFont& font = registered[static_cast<size_t>(current)];
+        const std::vector<InkRows>& ink = registered_ink[static_cast<size_t>(current)];
         for (char c : text) {
             const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c));
             if (!glyph) continue;
-            paint_bits(glyph->rows.data(), fon_row_bytes(glyph->width), glyph->width, font.height, pen + glyph->left,
-                       y);
+            const InkRows& rows = ink[static_cast<size_t>(glyph - font.glyphs.data())];
+            const int row_bytes = fon_row_bytes(glyph->width);
+            if (rows.count > 0)
+                paint_bits(glyph->rows.data() + rows.top * row_bytes, row_bytes, glyph->width, rows.count,
+                           pen + glyph->left, y + rows.top);
             pen += glyph->advance;
         }
     } else {

@@ -191,12 +191,24 @@ void put(int x, int y, uint8_t colour) {
 constexpr uint16_t SOLID_LINE = 0xFFFF;
 
 // Both end points are drawn; the pattern's bit 15 goes to the first point.
+// A solid row is one memset, and a line with both ends on the screen lies
+// wholly on it, so only the others test each pixel.
 void line(int x0, int y0, int x1, int y1, uint8_t colour, uint16_t pattern = SOLID_LINE) {
+    const int width = surface.config.width;
+    uint8_t* const pixels = surface.pixels.data();
+    if (pattern == SOLID_LINE && y0 == y1) {
+        const int left = std::max(std::min(x0, x1), 0), right = std::min(std::max(x0, x1), width - 1);
+        if (y0 >= 0 && y0 < surface.config.height && left <= right)
+            std::memset(pixels + static_cast<size_t>(y0) * width + left, colour, static_cast<size_t>(right - left + 1));
+        return;
+    }
+    const bool inside = on_screen(x0, y0) && on_screen(x1, y1);
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     for (int step = 0;; ++step) {
-        if ((pattern >> (15 - (step & 15))) & 1) put(x0, y0, colour);
+        if (((pattern >> (15 - (step & 15))) & 1) && (inside || on_screen(x0, y0)))
+            pixels[static_cast<size_t>(y0) * width + x0] = colour;
         if (x0 == x1 && y0 == y1) break;
         int twice = 2 * error;
         if (twice >= dy) { error += dy; x0 += sx; }
@@ -211,14 +223,21 @@ void draw_cell(uint8_t* top_left, int stride, const CellFont& font, int cell_wid
                uint8_t fg, uint8_t bg, bool cursor) {
     const uint8_t* glyph = font.rows + ch * font.height;
     const uint64_t ink = eight_of(fg), paper = eight_of(bg);
-    for (int gy = 0; gy < cell_height; ++gy, top_left += stride) {
-        if (cursor && gy >= cell_height - 2) {
-            std::memset(top_left, fg, static_cast<size_t>(cell_width));
-            continue;
-        }
-        const uint64_t lit = lit_bytes[gy < font.height ? glyph[gy] : 0];
-        store8(top_left, (ink & lit) | (paper & ~lit));
-        for (int gx = 8; gx < cell_width; ++gx) top_left[gx] = bg;
+    const int glyph_rows = std::min<int>(cell_height, font.height);
+    uint8_t* row = top_left;
+    for (int gy = 0; gy < glyph_rows; ++gy, row += stride) {
+        const uint64_t lit = lit_bytes[glyph[gy]];
+        store8(row, (ink & lit) | (paper & ~lit));
+    }
+    for (int gy = glyph_rows; gy < cell_height; ++gy, row += stride) store8(row, paper);
+    for (int gx = 8; gx < cell_width; ++gx) {
+        row = top_left + gx;
+        for (int gy = 0; gy < cell_height; ++gy, row += stride) *row = bg;
+    }
+    if (cursor) {
+        row = top_left + static_cast<std::ptrdiff_t>(cell_height - 2) * stride;
+        for (int gy = cell_height - 2; gy < cell_height; ++gy, row += stride)
+            for (int gx = 0; gx < cell_width; ++gx) row[gx] = fg;
     }
 }
 
