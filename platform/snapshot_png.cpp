@@ -3,7 +3,10 @@
 #include <png.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "snapshot.h"
 
@@ -47,10 +50,49 @@ void on_png_flush(png_structp png) {
     }
 }
 
+// The fewest bits a pixel that hold every index of the picture and of the
+// palette: 1, 2 or 4 bits for the two- and sixteen-colour screens, which
+// is what keeps a snapshot quick to compress.
+int bit_depth(const uint8_t* pixels, size_t count, int colours) {
+    uint64_t used = static_cast<uint64_t>(colours - 1);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, pixels + i, sizeof eight);
+        used |= eight;
+    }
+    for (; i < count; ++i) used |= pixels[i];
+    for (int shift : {32, 16, 8}) used |= used >> shift;
+    for (int depth : {1, 2, 4})
+        if ((used & 0xFF) < (1u << depth)) return depth;
+    return 8;
+}
+
+// One row packed at `depth` bits a pixel, the leftmost in the high bits.
+void pack_row(const uint8_t* pixels, int width, int depth, png_byte* packed) {
+    const int per_byte = 8 / depth;
+    int x = 0, at = 0;
+    if (depth == 4) {
+        for (; x + 2 <= width; x += 2, ++at) packed[at] = static_cast<png_byte>(pixels[x] << 4 | pixels[x + 1]);
+    } else if (depth == 1) {
+        for (; x + 8 <= width; x += 8, ++at) {
+            unsigned byte = 0;
+            for (int i = 0; i < 8; ++i) byte = byte << 1 | pixels[x + i];
+            packed[at] = static_cast<png_byte>(byte);
+        }
+    }
+    for (; x < width; x += per_byte, ++at) {
+        unsigned byte = 0;
+        for (int i = 0; i < per_byte; ++i) byte = (byte << depth) | (x + i < width ? pixels[x + i] : 0);
+        packed[at] = static_cast<png_byte>(byte);
+    }
+}
+
 // The libpng part of the writer.  libpng reports errors by longjmp back to
-// the setjmp here, which skips destructors: nothing below holds one.
+// the setjmp here, which skips destructors: nothing below holds one (the
+// caller owns the row buffer).
 bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int height, const uint32_t* palette,
-                      int colours) {
+                      int colours, int depth, png_byte* row) {
     png_color entries[256];
     for (int i = 0; i < colours; ++i)
         entries[i] = png_color{static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
@@ -69,13 +111,20 @@ bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int hei
         return false;
     }
     png_set_write_fn(png, &sink, on_png_write, on_png_flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, entries, colours);
+    // Screens are long runs of few colours: the fastest level packs them
+    // nearly as small as the default does, in a fraction of the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* source = pixels + static_cast<size_t>(y) * width;
+        if (depth < 8) pack_row(source, width, depth, row);
+        png_write_row(png, depth < 8 ? row : const_cast<png_bytep>(source));
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -91,7 +140,9 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    int error = write_png_stream(file, pixels, width, height, palette, colours) ? 0 : errno;
+    std::vector<png_byte> row(static_cast<size_t>(width));
+    const int depth = bit_depth(pixels, static_cast<size_t>(width) * height, colours);
+    int error = write_png_stream(file, pixels, width, height, palette, colours, depth, row.data()) ? 0 : errno;
     // A full disk often shows only when the last buffer goes out.
     if (std::fflush(file) != 0 && !error) error = errno;
     if (std::fclose(file) != 0 && !error) error = errno;

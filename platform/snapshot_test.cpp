@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "raster.h"
 
@@ -17,22 +20,46 @@ std::string temp_folder() {
     return made ? made : "";
 }
 
-TEST(Snapshot, DecodesBackIndexByIndex) {
-    // Distinct values everywhere make a swap or a skipped pixel visible.
-    const int width = 37, height = 11;
-    std::vector<uint8_t> pixels(width * height);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7 + i / width) % 16);
-    uint32_t palette[16];
-    for (int i = 0; i < 16; ++i) palette[i] = static_cast<uint32_t>(i * 0x111111);
-    std::string folder = temp_folder();
-    std::string path = folder + "/picture.png";
-    ASSERT_TRUE(pc::write_indexed_png(path, pixels.data(), width, height, palette, 16));
+// Each picture is packed at the fewest bits that hold its palette and its
+// pixels, and decodes back index by index: distinct values everywhere make
+// a swap or a skipped pixel visible, and odd widths end rows in part of a
+// byte.
+TEST(Snapshot, DecodesBackIndexByIndexAtTheFewestBitsAPixel) {
+    struct Case {
+        int width, height, colours, values;
+        int depth;   // bits a pixel in the file
+    };
+    const Case cases[] = {
+        {37, 11, 16, 16, 4}, {640, 3, 16, 16, 4}, {37, 5, 2, 2, 1}, {33, 4, 2, 2, 1}, {720, 2, 2, 2, 1},
+        {9, 3, 4, 4, 2},     {21, 3, 256, 256, 8}, {1, 1, 16, 1, 4},
+    };
+    uint32_t palette[256];
+    for (int i = 0; i < 256; ++i) palette[i] = static_cast<uint32_t>(i * 0x010203);
+    const std::string folder = temp_folder();
+    for (const Case& c : cases) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(c.width) * c.height);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<uint8_t>((i * 7 + i / c.width) % c.values);
+        const std::string path = folder + "/picture.png";
+        ASSERT_TRUE(pc::write_indexed_png(path, pixels.data(), c.width, c.height, palette, c.colours));
+        std::ifstream file(path, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 26u);
+        EXPECT_EQ(bytes[24], c.depth) << c.width << " wide, " << c.colours << " colours";   // IHDR's bit depth
+        std::vector<uint8_t> read;
+        int read_width = 0, read_height = 0;
+        ASSERT_TRUE(pc::read_indexed_png(path, read, read_width, read_height));
+        EXPECT_EQ(read_width, c.width);
+        EXPECT_EQ(read_height, c.height);
+        EXPECT_EQ(read, pixels) << c.width << " wide, " << c.colours << " colours";
+    }
+    // Packing would cut an index past the palette down to a wrong one; such a
+    // picture is refused, as libpng refuses it unpacked.
+    std::vector<uint8_t> past(64, 3);
+    past[40] = 17;
+    EXPECT_FALSE(pc::write_indexed_png(folder + "/past.png", past.data(), 8, 8, palette, 16));
     std::vector<uint8_t> read;
     int read_width = 0, read_height = 0;
-    ASSERT_TRUE(pc::read_indexed_png(path, read, read_width, read_height));
-    EXPECT_EQ(read_width, width);
-    EXPECT_EQ(read_height, height);
-    EXPECT_EQ(read, pixels);
     std::ofstream(folder + "/broken.png") << "not a picture";
     EXPECT_FALSE(pc::read_indexed_png(folder + "/broken.png", read, read_width, read_height));
     EXPECT_FALSE(pc::read_indexed_png(folder + "/missing.png", read, read_width, read_height));

@@ -150,11 +150,13 @@ export async function webFrame(frame) {
   return { width: shot.width, height: shot.height, indices: Buffer.from(shot.data, 'base64') };
 }
 
-// An 8-bit indexed PNG as the snapshots are written.
+// An indexed PNG as the snapshots are written: 1, 2, 4 or 8 bits a pixel,
+// rows packed from the high bits, filtered a byte at a time.
 export function decodePng(bytes) {
   let at = 8;
   let width = 0;
   let height = 0;
+  let depth = 8;
   const data = [];
   while (at < bytes.length) {
     const length = bytes.readUInt32BE(at);
@@ -163,27 +165,38 @@ export function decodePng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 3) throw new Error('not an 8-bit indexed PNG');
+      depth = body[8];
+      if (![1, 2, 4, 8].includes(depth) || body[9] !== 3) throw new Error('not an indexed PNG');
     }
     if (type === 'IDAT') data.push(body);
     at += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const indices = Buffer.alloc(width * height);
+  const stride = Math.ceil((width * depth) / 8);
+  const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (width + 1)];
-    for (let x = 0; x < width; ++x) {
-      const value = raw[y * (width + 1) + 1 + x];
-      const left = x > 0 ? indices[y * width + x - 1] : 0;
-      const up = y > 0 ? indices[(y - 1) * width + x] : 0;
-      const corner = x > 0 && y > 0 ? indices[(y - 1) * width + x - 1] : 0;
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x > 0 ? rows[y * stride + x - 1] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const corner = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
       const paeth = () => {
         const p = left + up - corner;
         const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
         return a <= b && a <= c ? left : b <= c ? up : corner;
       };
       const predicted = [0, left, up, (left + up) >> 1, filter === 4 ? paeth() : 0][filter];
-      indices[y * width + x] = (value + predicted) & 255;
+      rows[y * stride + x] = (value + predicted) & 255;
+    }
+  }
+  const indices = Buffer.alloc(width * height);
+  const perByte = 8 / depth;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const byte = rows[y * stride + Math.floor(x / perByte)];
+      const shift = 8 - depth * (1 + (x % perByte));
+      indices[y * width + x] = (byte >> shift) & ((1 << depth) - 1);
     }
   }
   return { width, height, indices };
