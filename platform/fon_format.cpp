@@ -1,8 +1,9 @@
 #include "fon_format.h"
 
-#include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include "small_file.h"
 
 namespace pc {
 namespace {
@@ -111,14 +112,10 @@ bool decode_fon(const uint8_t* data, size_t size, FonFont& font) {
 }
 
 bool read_fon_file(const std::string& path, FonFont& font) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    // One byte more than any valid file may hold tells an oversize one apart.
-    std::vector<uint8_t> bytes(FON_MAX_FILE_BYTES + 1);
-    size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed && decode_fon(bytes.data(), size, font);
+    std::vector<uint8_t> bytes;
+    int error = 0;
+    return read_small_file(path, FON_MAX_FILE_BYTES, bytes, error) == FileResult::ok &&
+           decode_fon(bytes.data(), bytes.size(), font);
 }
 
 std::vector<uint8_t> encode_fon(const FonFont& font) {

@@ -75,6 +75,8 @@ bool fon_pixel(const FonGlyph& glyph, int x, int y);
 // Fills font from the bytes of a file; false (font unspecified) when any
 // field is out of its range or the size does not match.
 bool decode_fon(const uint8_t* data, size_t size, FonFont& font);
+// False as well for anything but a regular file, and for one longer than
+// FON_MAX_FILE_BYTES.
 bool read_fon_file(const std::string& path, FonFont& font);
 // The bytes of a file holding font, as given (decode_fon is the check).
 std::vector<uint8_t> encode_fon(const FonFont& font);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -159,6 +161,10 @@ TEST(FonFormat, FilesAreReadWholeAndRefusedWhenOversize) {
     EXPECT_FALSE(pc::read_fon_file(folder + "huge.FON", font));
     EXPECT_FALSE(pc::read_fon_file(folder + "missing.FON", font));
     EXPECT_FALSE(pc::read_fon_file(folder, font)) << "a folder is no font";
+    ASSERT_EQ(mkfifo((folder + "pipe.FON").c_str(), 0644), 0);
+    EXPECT_FALSE(pc::read_fon_file(folder + "pipe.FON", font)) << "a pipe is refused, not waited on";
+    ASSERT_EQ(symlink("/dev/zero", (folder + "zero.FON").c_str()), 0);
+    EXPECT_FALSE(pc::read_fon_file(folder + "zero.FON", font)) << "a device is refused";
     std::filesystem::remove_all(folder);
 }
 

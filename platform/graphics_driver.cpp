@@ -1,10 +1,9 @@
 #include "graphics_driver.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "raster.h"
+#include "small_file.h"
 
 namespace pc {
 namespace {
@@ -58,6 +57,7 @@ constexpr size_t HEADER_SIZE = 6;
 constexpr size_t ROW_SIZE = 8;
 constexpr size_t CHECKSUM_SIZE = 4;
 constexpr int16_t MAX_SIDE = 2048;
+constexpr size_t MAX_FILE_SIZE = HEADER_SIZE + MAX_ROWS * ROW_SIZE + CHECKSUM_SIZE;
 
 constexpr uint16_t SOLID_PATTERN = 0xFFFF;
 constexpr uint16_t DOTTED_PATTERN = 0xCCCC;   // two pixels on, two off
@@ -80,11 +80,9 @@ const AdapterKind* kind_of_driver(int16_t driver) {
     return nullptr;
 }
 
-bool read_file(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
+FileResult read_driver_file(const std::string& path, std::vector<uint8_t>& bytes) {
+    int error = 0;
+    return read_small_file(path, MAX_FILE_SIZE, bytes, error);
 }
 
 int16_t fail(int16_t code, int16_t& driver) {
@@ -119,13 +117,16 @@ int16_t init_graphics(int16_t& driver, int16_t& mode, const std::string& path) {
 
     last_file = kind->file;
     std::vector<uint8_t> bytes;
-    bool found = read_file((path.empty() ? std::string(".") : path) + "/" + kind->file, bytes) ||
-                 (!driver_folder.empty() && read_file(driver_folder + "/" + kind->file, bytes));
-    if (!found) return fail(GRAPHICS_FILE_NOT_FOUND, driver);
+    FileResult found = read_driver_file((path.empty() ? std::string(".") : path) + "/" + kind->file, bytes);
+    if (found == FileResult::missing && !driver_folder.empty())
+        found = read_driver_file(driver_folder + "/" + kind->file, bytes);
+    if (found == FileResult::missing) return fail(GRAPHICS_FILE_NOT_FOUND, driver);
+    // A file that is there but cannot be read (a folder, a pipe, one far too
+    // long) is as damaged as one that reads wrong.
     std::vector<DriverMode> modes;
     const DriverMode* chosen = nullptr;
     bool drives_kind = false;
-    if (decode_driver_file(bytes, modes)) {
+    if (found == FileResult::ok && decode_driver_file(bytes, modes)) {
         for (const DriverMode& row : modes) {
             drives_kind = drives_kind || row.driver == driver;
             if (row.driver == driver && row.mode == mode) chosen = &row;

@@ -2,7 +2,7 @@
 // driver numbers and modes, driver files, result codes and their messages,
 // line styles, the background colour and lines.  Pixels and the drawing
 // colour are the raster module's own (pc::set_color, pc::set_pixel).
-// Depends on: raster.
+// Depends on: raster, small_file.
 //
 // Driver files.  CGA.BGI, EGAVGA.BGI and HERC.BGI are small adapter
 // descriptions made by the build (tools/make_drivers).  Each lists the modes
@@ -18,7 +18,8 @@
 //                  16 bits each, 1 to 2048
 //   6 + 8 N  4     FNV-1a checksum (32 bits) of every byte before it
 //
-// A file of any other size, or failing any of these checks, is invalid.
+// A file of any other size, or failing any of these checks, is invalid; so
+// is a driver file that is not a regular file or cannot be read.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,13 @@
 #include "graphics_driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "raster.h"
 
@@ -189,6 +192,42 @@ TEST_F(GraphicsDriver, FilesAreLookedForFirstWhereAskedThenInTheDriverFolder) {
     std::remove((installed + "/HERC.BGI").c_str());
     EXPECT_EQ(pc::init_graphics(driver, mode, folder), pc::GRAPHICS_FILE_NOT_FOUND);
     EXPECT_EQ(pc::graphics_error_message(-3), "Device driver file not found (HERC.BGI)");
+}
+
+// Whatever stands under a driver file's name, the reader gives a result code
+// at once: no exception, no wait on a pipe, no read of more than a valid
+// file can hold.
+TEST_F(GraphicsDriver, DriverFilesThatCannotBeReadAreDamaged) {
+    std::vector<uint8_t> longer = pc::encode_driver_file(ega_vga_modes);
+    longer.push_back(0);
+    struct Case {
+        const char* what;
+        bool beside_the_program;   // else where asked, with a good file beside the program
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", false, [](const std::string& path) { mkdir(path.c_str(), 0755); }},
+        {"a folder beside the program", true, [](const std::string& path) { mkdir(path.c_str(), 0755); }},
+        {"a pipe", false, [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a link to an endless device", false, [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
+        {"a good file and one byte more", false, [&](const std::string& path) { write_bytes(path, longer); }},
+        {"a good file and 300 MB more", false,
+         [](const std::string& path) {
+             write_bytes(path, pc::encode_driver_file(ega_vga_modes));
+             ASSERT_EQ(truncate(path.c_str(), 300L << 20), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        install_all(installed);
+        const std::string path = (c.beside_the_program ? installed : folder) + "/EGAVGA.BGI";
+        std::remove(path.c_str());
+        c.make(path);
+        int16_t driver = pc::DRIVER_VGA, mode = 2;
+        EXPECT_EQ(pc::init_graphics(driver, mode, folder), pc::GRAPHICS_INVALID_DRIVER);
+        EXPECT_EQ(driver, pc::GRAPHICS_INVALID_DRIVER);
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(GraphicsDriver, EveryCodeHasItsMessage) {

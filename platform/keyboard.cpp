@@ -1,5 +1,7 @@
 #include "keyboard.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <deque>
@@ -142,6 +144,8 @@ int16_t read_key() {
     if (queue.empty()) {
         take_snapshot();
         presenter().show();
+        // A signal that cut the snapshot short ends the program here.
+        if (signal_arrived) quit_program();
         if (!script.empty()) {
             for (const Key& key : script.front()) enqueue(key);
             script.pop_front();
@@ -169,12 +173,17 @@ bool key_waiting() {
 
 void set_quit_handler(QuitHandler handler) { quit_handler = handler; }
 
+// Without SA_RESTART: a quit signal interrupts a blocking call (an open of
+// a pipe, a write to a full one) instead of letting it wait on, and the
+// program ends at its next key read.  A reader of the trace that goes away
+// is a failed write, not the end of the program.
 void install_signal_handlers() {
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
-#ifdef SIGHUP
-    std::signal(SIGHUP, on_signal);
-#endif
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool quit_signalled() { return signal_arrived != 0; }

@@ -4,11 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "keyboard.h"
 #include "presenter.h"
+#include "small_file.h"
 #include "snapshot.h"
 #include "trace.h"
 
@@ -29,6 +28,9 @@ struct Phosphor {
 constexpr Phosphor phosphors[] = {{"white", 0xFFFFFF}, {"amber", 0xFFB000}, {"green", 0x33FF33}};
 
 Presenter* owned_presenter = nullptr;
+
+// Far more keys than a walk through the whole course takes.
+constexpr size_t MAX_KEY_SCRIPT_BYTES = 4 << 20;
 
 }  // namespace
 
@@ -54,14 +56,14 @@ Options parse_options(int argc, char** argv) {
         } else if (starts_with(arg, "--keys=", value)) {
             options.has_keys = true;
             if (!value.empty() && value[0] == '@') {
-                std::ifstream file(value.substr(1), std::ios::binary);
-                if (!file) {
-                    options.error = "cannot read the key script " + value.substr(1);
-                } else {
-                    std::ostringstream text;
-                    text << file.rdbuf();
-                    options.keys = text.str();
-                }
+                std::vector<uint8_t> bytes;
+                int error = 0;
+                FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, bytes, error);
+                if (read != FileResult::ok)
+                    options.error = "cannot read the key script " + value.substr(1) + ": " +
+                                    file_problem(read, error, MAX_KEY_SCRIPT_BYTES);
+                else
+                    options.keys.assign(bytes.begin(), bytes.end());
             } else {
                 options.keys = value;
             }

@@ -1,6 +1,11 @@
 #include "options.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -31,6 +36,38 @@ TEST(Options, BadValuesAreReported) {
                                             {"--keys=@/nonexistent/keys"}, {"--frobnicate"},
                                             {"--phosphor=blue"}, {"--trace="}};
     for (const auto& words : bad) EXPECT_FALSE(parse(words).error.empty()) << words[0];
+}
+
+// A key script file is read whole, but only a regular file of at most 4 MB:
+// a folder, a device or a pipe is refused with the reason, never read empty
+// or without end.
+TEST(Options, KeyScriptFilesAreRegularAndOfSensibleSize) {
+    std::string folder = testing::TempDir() + "options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::ofstream(folder + "/keys.txt") << "<F10>\n";
+    std::ofstream(folder + "/huge.txt") << "<F10>";
+    ASSERT_EQ(truncate((folder + "/huge.txt").c_str(), (4 << 20) + 1), 0);
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {folder + "/keys.txt", ""},
+        {folder, "cannot read the key script " + folder + ": it is a folder"},
+        {"/dev/zero", "cannot read the key script /dev/zero: it is not a regular file"},
+        {folder + "/pipe", "cannot read the key script " + folder + "/pipe: it is not a regular file"},
+        {folder + "/huge.txt", "cannot read the key script " + folder + "/huge.txt: it is longer than 4194304 bytes"},
+        {folder + "/none", "cannot read the key script " + folder + "/none: there is no such file"},
+    };
+    for (const Case& c : cases) {
+        pc::Options options = parse({"--keys=@" + c.file});
+        EXPECT_EQ(options.error, c.error);
+        if (c.error.empty()) {
+            EXPECT_EQ(options.keys, "<F10>\n");
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Options, AnEmptyKeyScriptStillMeansScriptedInput) {

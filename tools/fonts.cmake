@@ -26,7 +26,8 @@ endforeach()
 
 find_package(ZLIB REQUIRED)
 
-add_executable(make_fon ${CMAKE_CURRENT_SOURCE_DIR}/make_fon.cpp ${CMAKE_SOURCE_DIR}/platform/fon_format.cpp)
+add_executable(make_fon ${CMAKE_CURRENT_SOURCE_DIR}/make_fon.cpp ${CMAKE_SOURCE_DIR}/platform/fon_format.cpp
+  ${CMAKE_SOURCE_DIR}/platform/small_file.cpp)
 target_include_directories(make_fon PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(make_fon PRIVATE Freetype::Freetype)
 set_target_properties(make_fon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

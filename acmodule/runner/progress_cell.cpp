@@ -1,45 +1,44 @@
 #include "runner/progress_cell.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include "platform/small_file.h"
 
 namespace {
 
-struct File {
-    std::FILE* handle;
-    File(const std::string& path, const char* mode) : handle(std::fopen(path.c_str(), mode)) {}
-    ~File() {
-        if (handle) std::fclose(handle);
+// The memory, open when it is a regular file that holds both bytes of the
+// cell: a folder, a pipe or a device is refused before anything waits on it.
+int open_cell(const std::string& path, uint32_t address, int flags) {
+    int fd = -1, error = 0;
+    if (pc::open_regular_file(path, flags, fd, error) != pc::FileResult::ok) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || static_cast<unsigned long long>(info.st_size) < address + 2ull) {
+        close(fd);
+        return -1;
     }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-};
-
-// Positions the file at the cell when both of its bytes lie inside the file.
-bool seek_cell(std::FILE* file, uint32_t address) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file);
-    if (size < 0 || static_cast<unsigned long>(size) < static_cast<unsigned long>(address) + 2u) return false;
-    return std::fseek(file, static_cast<long>(address), SEEK_SET) == 0;
+    return fd;
 }
 
 }  // namespace
 
 bool read_progress_cell(const std::string& path, uint32_t address, int16_t& value) {
-    File file(path, "rb");
+    const int fd = open_cell(path, address, O_RDONLY);
+    if (fd < 0) return false;
     unsigned char bytes[2] = {0, 0};
-    if (!file.handle || !seek_cell(file.handle, address) || std::fread(bytes, 1, 2, file.handle) != 2)
-        return false;
+    const bool read_both = pread(fd, bytes, 2, static_cast<off_t>(address)) == 2;
+    close(fd);
+    if (!read_both) return false;
     value = static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
     return true;
 }
 
 bool write_progress_cell(const std::string& path, uint32_t address, int16_t value) {
-    File file(path, "r+b");
+    const int fd = open_cell(path, address, O_RDWR);
+    if (fd < 0) return false;
     const uint16_t word = static_cast<uint16_t>(value);
     const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8)};
-    if (!file.handle || !seek_cell(file.handle, address) || std::fwrite(bytes, 1, 2, file.handle) != 2)
-        return false;
-    return std::fflush(file.handle) == 0 && fsync(fileno(file.handle)) == 0;
+    const bool written = pwrite(fd, bytes, 2, static_cast<off_t>(address)) == 2 && fsync(fd) == 0;
+    return close(fd) == 0 && written;
 }

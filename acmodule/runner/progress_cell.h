@@ -7,7 +7,8 @@
 
 constexpr const char* PROGRESS_CELL_FILE = "PROGRESS.CEL";
 
-// False when the file is missing or the word lies past its end.
+// False when the file is missing, is no regular file, or the word lies past
+// its end.
 bool read_progress_cell(const std::string& path, uint32_t address, int16_t& value);
 // Written in place and flushed; the file is never created or made longer.
 bool write_progress_cell(const std::string& path, uint32_t address, int16_t value);

@@ -1,10 +1,12 @@
 #include "runner/progress_cell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -62,6 +64,30 @@ TEST_F(ProgressCell, AWordPastTheEndOrAMissingFileIsNotAvailable) {
     EXPECT_FALSE(write_progress_cell(missing, 0, 5));
     std::ifstream created(missing);
     EXPECT_FALSE(created.good()) << "the file is never created";
+}
+
+// Only a regular file is memory: anything else is refused at once, and a
+// pipe is never waited on.
+TEST_F(ProgressCell, MemoryThatIsNoRegularFileIsNotAvailable) {
+    struct Case {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& at) { return mkdir(at.c_str(), 0755); }},
+        {"a pipe", [](const std::string& at) { return mkfifo(at.c_str(), 0644); }},
+        {"a link to an endless device", [](const std::string& at) { return symlink("/dev/zero", at.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = path + ".memory";
+        ASSERT_EQ(c.make(at), 0);
+        int16_t value = 77;
+        EXPECT_FALSE(read_progress_cell(at, 0, value));
+        EXPECT_FALSE(write_progress_cell(at, 0, 5));
+        EXPECT_EQ(value, 77);
+        std::remove(at.c_str());
+    }
 }
 
 TEST_F(ProgressCell, WritesInPlaceWithoutTouchingItsNeighbours) {
