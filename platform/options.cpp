@@ -103,7 +103,7 @@ const char* options_help() {
            "  --headless        no window; keys come only from --keys\n"
            "  --keys=SCRIPT     keys to type first; <F10>, <ESC>, <ENTER>, <BKSP>, <UP>...\n"
            "                    name keys, {...} types a group at once, a newline is ENTER;\n"
-           "                    --keys=@FILE reads the script from a file\n"
+           "                    --keys=@FILE reads the script from a file (at most 4 MB)\n"
            "  --snapshot=DIR    write the screen as DIR/0001.png, ... before each key wait\n"
            "  --trace=FILE      write one line per event (modes, keys, pages, text) to FILE\n"
            "  --scale=N         window N times 640 x 480\n"
