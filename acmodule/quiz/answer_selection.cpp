@@ -1,9 +1,7 @@
 // answer_selection - questions, choices and the function-key selection.
-// Depends on: the runner's design coordinates, status line and state, the
+// Depends on: the design coordinates, the runner's status line, the
 // raster surface's colours and font text, and the keyboard.
 #include "quiz/answer_selection.h"
-
-#include <string>
 
 #include "display/colours.h"
 #include "display/design_units.h"
@@ -11,8 +9,6 @@
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
-#include "platform/trace.h"
-#include "runner/current_page.h"
 #include "runner/status.h"
 
 namespace {
@@ -37,33 +33,11 @@ void line_across(int16_t y) {
 
 int16_t choice_y(int choice) { return static_cast<int16_t>(FIRST_CHOICE_Y - CHOICE_STEP * choice); }
 
-// Reads keys until F10 or ESC; F1 onwards flip the first `choices` bits.
-int16_t ask_choices(int16_t choices, int16_t expected_mask) {
+void show_label(int16_t choice, int16_t colour) {
     const int16_t remembered = pc::get_color();
-    int16_t mask = 0;
-    for (;;) {
-        const int16_t key = pc::read_key();
-        if (key == pc::KEY_ESC) {
-            current_page = PAGE_HALTED;
-            return 0;
-        }
-        if (key != 0) continue;
-        const int16_t scan = pc::read_key();
-        if (scan == pc::SCAN_F10) break;
-        const int choice = scan - pc::SCAN_F1;
-        if (choice < 0 || choice >= choices) continue;
-        mask = static_cast<int16_t>(mask ^ (1 << choice));
-        // A selected label is drawn white; in the two-colour modes that is
-        // the lit colour of the frame area, so the label disappears.
-        pc::set_color((mask & (1 << choice)) ? WHITE : BLACK);
-        text_at(LABEL_X, choice_y(choice), key_labels[choice]);
-        pc::set_color(remembered);
-    }
-    // The course shell and the browser's LMS record follow the answers here.
-    if (pc::tracing())
-        pc::trace("quiz " + std::to_string(current_page) + " " + std::to_string(mask) + " " +
-                  std::to_string(expected_mask));
-    return mask == expected_mask ? 1 : 0;
+    pc::set_color(colour);
+    text_at(LABEL_X, choice_y(choice), key_labels[choice]);
+    pc::set_color(remembered);
 }
 
 }  // namespace
@@ -93,6 +67,32 @@ void show_choices(const char* const* lines, int16_t count) {
     show_status_line(0);
 }
 
-int16_t ask_four_choice(int16_t expected_mask) { return ask_choices(4, expected_mask); }
 
-int16_t ask_five_choice(int16_t expected_mask) { return ask_choices(5, expected_mask); }
+QuizKey quiz_key(int16_t key, int16_t scan, int16_t choices) {
+    if (key == pc::KEY_ESC) return {QuizKey::halt, 0};
+    if (key != 0) return {QuizKey::none, 0};
+    if (scan == pc::SCAN_F10) return {QuizKey::submit, 0};
+    const int16_t choice = static_cast<int16_t>(scan - pc::SCAN_F1);
+    if (choice < 0 || choice >= choices) return {QuizKey::none, 0};
+    return {QuizKey::toggle, choice};
+}
+
+Answer read_answer(int16_t choices) {
+    int16_t mask = 0;
+    for (;;) {
+        const int16_t key = pc::read_key();
+        // Only a 0 key has a scan code after it.
+        const QuizKey action = quiz_key(key, key == 0 ? pc::read_key() : int16_t{0}, choices);
+        switch (action.action) {
+        case QuizKey::halt: return {true, 0};
+        case QuizKey::submit: return {false, mask};
+        case QuizKey::toggle:
+            mask = toggled(mask, action.choice);
+            // A selected label is drawn white; in the two-colour modes that is
+            // the lit colour of the frame area, so the label disappears.
+            show_label(action.choice, (mask & (1 << action.choice)) ? WHITE : BLACK);
+            break;
+        case QuizKey::none: break;
+        }
+    }
+}

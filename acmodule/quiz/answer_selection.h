@@ -10,8 +10,25 @@ void show_question(const char* const* lines, int16_t count);
 // answer prompt on the status line.
 void show_choices(const char* const* lines, int16_t count);
 
-// 1 when the submitted mask equals expected_mask, else 0.  ESC sets
-// current_page to PAGE_HALTED instead of submitting.  A submitted answer is
-// traced as "quiz PAGE CHOSEN EXPECTED" (current_page and the two masks).
-int16_t ask_four_choice(int16_t expected_mask);
-int16_t ask_five_choice(int16_t expected_mask);
+// What a key read as (key, scan) does on a question of `choices` choices:
+// scan is the code read after a 0 key.  F1 onwards mark or unmark their
+// choice, F10 hands the marked set in, ESC halts; all else does nothing.
+struct QuizKey {
+    enum Action : uint8_t { none, toggle, submit, halt } action;
+    int16_t choice;   // from 0, for toggle
+};
+QuizKey quiz_key(int16_t key, int16_t scan, int16_t choices);
+
+// The marked set after a toggle of one choice.
+constexpr int16_t toggled(int16_t mask, int16_t choice) {
+    return static_cast<int16_t>(mask ^ (1 << choice));
+}
+
+struct Answer {
+    bool halted;    // ESC, with nothing handed in
+    int16_t mask;   // the set F10 handed in
+};
+
+// Reads keys until F10 or ESC, lighting each choice's key label while it
+// is marked.
+Answer read_answer(int16_t choices);

@@ -1,14 +1,10 @@
 #include "quiz/answer_selection.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "runner/runner_test_support.h"
 #include "platform/trace.h"
+#include "runner/runner_test_support.h"
 
 namespace {
 
@@ -20,40 +16,39 @@ struct SelectionCase {
     int16_t submitted;   // the mask that F10 hands in
 };
 
-int16_t ask(int16_t choices, int16_t expected) {
-    return choices == 4 ? ask_four_choice(expected) : ask_five_choice(expected);
-}
-
-TEST_F(AnswerSelection, SubmitsTheFinalSetOfToggledChoices) {
-    const SelectionCase cases[] = {
-        {"<F10>", 5, 0},                    // nothing selected
-        {"<F3><F10>", 5, 4},
-        {"<F3><F3><F10>", 5, 0},            // a second press deselects
-        {"<F1><F2><F5><F10>", 5, 19},
-        {"<F2><F4><F2><F10>", 4, 8},
-        {"<F5><F10>", 4, 0},                // four choices know no F5
-        {"<F4><F5><F10>", 4, 8},
-        {";D<F2><F10>", 5, 2},              // plain 59 and 68 are no function keys
-        {"<F9><UP><F6><F1><F10>", 5, 1},    // other extended keys do nothing
+// F1 onwards toggle only the choices there are; F10 and ESC count only
+// as what they are, and a plain key with the value of a function key's scan
+// code is no function key.
+TEST(QuizKeys, EachKeyHasItsActionOnTheQuestion) {
+    struct Case {
+        int16_t key, scan, choices;
+        QuizKey::Action action;
+        int16_t choice;
     };
-    for (const SelectionCase& c : cases) {
-        current_page = 320;
-        type_ahead(c.keys);
-        EXPECT_EQ(ask(c.choices, c.submitted), 1) << c.keys;
-        type_ahead(c.keys);
-        EXPECT_EQ(ask(c.choices, static_cast<int16_t>(c.submitted ^ 1)), 0) << c.keys;
-        EXPECT_EQ(current_page, 320) << c.keys;
+    const int16_t F1 = pc::SCAN_F1;
+    const Case cases[] = {
+        {0, F1, 5, QuizKey::toggle, 0},
+        {0, static_cast<int16_t>(F1 + 4), 5, QuizKey::toggle, 4},
+        {0, static_cast<int16_t>(F1 + 4), 4, QuizKey::none, 0},     // F5 on four choices
+        {0, static_cast<int16_t>(F1 + 3), 4, QuizKey::toggle, 3},
+        {0, pc::SCAN_F10, 5, QuizKey::submit, 0},
+        {0, pc::SCAN_F9, 5, QuizKey::none, 0},
+        {0, static_cast<int16_t>(F1 - 1), 5, QuizKey::none, 0},
+        {0, pc::KEY_ESC, 5, QuizKey::none, 0},                     // scan code 27 is no ESC
+        {pc::KEY_ESC, 0, 5, QuizKey::halt, 0},
+        {F1, 0, 5, QuizKey::none, 0},                              // ';', plain 59
+        {pc::SCAN_F10, 0, 5, QuizKey::none, 0},                    // 'D', plain 68
+    };
+    for (const Case& c : cases) {
+        const QuizKey got = quiz_key(c.key, c.scan, c.choices);
+        EXPECT_EQ(got.action, c.action) << c.key << " " << c.scan << " of " << c.choices;
+        if (c.action == QuizKey::toggle) {
+            EXPECT_EQ(got.choice, c.choice) << c.key << " " << c.scan;
+        }
     }
-}
-
-TEST_F(AnswerSelection, EscapeHaltsAndEndsTheSelectionAtOnce) {
-    for (int16_t choices : {4, 5}) {
-        current_page = 700;
-        type_ahead("<F2><F4><ESC><F10>");
-        EXPECT_EQ(ask(choices, 10), 0);
-        EXPECT_EQ(current_page, PAGE_HALTED);
-        EXPECT_TRUE(pc::key_waiting());   // the F10 after ESC was not read
-    }
+    EXPECT_EQ(toggled(0, 2), 4);
+    EXPECT_EQ(toggled(4, 2), 0);
+    EXPECT_EQ(toggled(19, 0), 18);
 }
 
 const char* const choice_lines[] = {"26 hz", "40 hz", "260 hz", "400 hz", "5000 hz"};
@@ -84,7 +79,7 @@ TEST_F(AnswerSelection, KeyLabelsLightWhileSelectedAndDarkenAgain) {
         show_choices(choice_lines, 5);
         ASSERT_GT(label_pixels(1, 0), 0) << "mode " << c.mode;
         type_ahead(c.keys);
-        ask_five_choice(2);
+        read_answer(5);
         const bool two_colour = c.mode == 6 || c.mode == 8;
         // In the two-colour modes white is the lit frame area: the label vanishes.
         const int lit = label_pixels(1, two_colour ? 1 : 15);
@@ -109,7 +104,7 @@ TEST_F(AnswerSelection, FiveOnAFourChoiceQuestionDrawsNothing) {
     show_choices(choice_lines, 4);
     const std::vector<uint8_t> before = pixels();
     type_ahead("<F5><F10>");
-    ask_four_choice(0);
+    read_answer(4);
     EXPECT_EQ(pixels(), before);
 }
 
@@ -142,28 +137,9 @@ TEST_F(AnswerSelection, ChoicesShowLabelsSeparatorsAndChoiceColours) {
     }
 }
 
-// The pixel positions at which the question lines were drawn, from the trace.
-std::vector<std::string> traced_text(void (*draw)()) {
-    char path[] = "/tmp/question_trace_XXXXXX";
-    const int fd = mkstemp(path);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    EXPECT_TRUE(pc::open_trace(path));
-    draw();
-    pc::close_trace();
-    std::vector<std::string> texts;
-    FILE* file = std::fopen(path, "r");
-    char line[512];
-    while (file && std::fgets(line, sizeof line, file))
-        if (std::string(line).rfind("text ", 0) == 0) texts.push_back(line);
-    if (file) std::fclose(file);
-    std::remove(path);
-    return texts;
-}
-
 std::string text_event(int16_t x, int16_t y, const char* text) {
     return "text " + std::to_string(to_screen_x(x)) + " " + std::to_string(to_screen_y(y)) + " " +
-           pc::quoted(text) + "\n";
+           pc::quoted(text);
 }
 
 TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
@@ -175,7 +151,9 @@ TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
             text_event(100, static_cast<int16_t>(500 - step), question_lines[1]),
             text_event(100, static_cast<int16_t>(500 - 2 * step), question_lines[2]),
         };
-        EXPECT_EQ(traced_text([] { show_question(question_lines, 3); }), expected) << mode;
+        traced("text");
+        show_question(question_lines, 3);
+        EXPECT_EQ(traced("text"), expected) << mode;
     }
 }
 

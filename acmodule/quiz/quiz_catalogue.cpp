@@ -1,11 +1,14 @@
 // quiz_catalogue - the sixteen quizzes and the routine that asks one.
-// Depends on: answer_selection, the runner's screen, panels and state.
+// Depends on: answer_selection, the text panels' line count, the screen
+// frame, the runner's status line and the trace.
 #include "quiz/quiz_catalogue.h"
+
+#include <string>
 
 #include "draw/panels.h"
 #include "draw/screen_frame.h"
+#include "platform/trace.h"
 #include "quiz/answer_selection.h"
-#include "runner/current_page.h"
 #include "runner/status.h"
 
 namespace {
@@ -171,8 +174,11 @@ QuizOutcome ask_quiz(const QuizRecord& quiz) {
     clear_text_area();
     show_question(quiz.question, lines_in(quiz.question));
     show_choices(quiz.choices, choices);
-    const int16_t right = choices == 4 ? ask_four_choice(quiz.expected_mask)
-                                       : ask_five_choice(quiz.expected_mask);
-    if (current_page == PAGE_HALTED) return QuizOutcome::halted;
-    return right ? QuizOutcome::right : QuizOutcome::wrong;
+    const Answer answer = read_answer(choices);
+    if (answer.halted) return QuizOutcome::halted;
+    // The course shell and the browser's LMS record follow the answers here.
+    if (pc::tracing())
+        pc::trace("quiz " + std::to_string(quiz.page) + " " + std::to_string(answer.mask) + " " +
+                  std::to_string(quiz.expected_mask));
+    return answer.mask == quiz.expected_mask ? QuizOutcome::right : QuizOutcome::wrong;
 }

@@ -62,11 +62,11 @@ TEST_F(QuizPage, OnlyTheExpectedSetOfChoicesIsRight) {
     }
 }
 
-TEST_F(QuizPage, EscapeLeavesTheModuleHalted) {
+TEST_F(QuizPage, EscapeHaltsWithNothingHandedIn) {
     const QuizRecord* quiz = find_quiz(380);
     ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(answer(*quiz, "<F1><ESC>"), QuizOutcome::halted);
-    EXPECT_EQ(current_page, PAGE_HALTED);
+    EXPECT_TRUE(traced("quiz").empty()) << "nothing was handed in";
 }
 
 TEST_F(QuizPage, ShowsItsQuestionAndChoicesOnAClearedFrame) {

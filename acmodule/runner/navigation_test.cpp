@@ -15,6 +15,49 @@
 
 namespace {
 
+TEST(NavigationKeys, OnlyExtendedNineAndTenAndPlainEscapeNavigate) {
+    struct Case {
+        int16_t key, scan;
+        NavigationKey expected;
+    };
+    const Case cases[] = {
+        {0, pc::SCAN_F10, NavigationKey::next},   {0, pc::SCAN_F9, NavigationKey::back},
+        {pc::KEY_ESC, 0, NavigationKey::halt},    {0, pc::KEY_ESC, NavigationKey::none},
+        {pc::SCAN_F10, 0, NavigationKey::none},   {pc::SCAN_F9, 0, NavigationKey::none},
+        {0, pc::SCAN_F1, NavigationKey::none},    {13, 0, NavigationKey::none},
+    };
+    for (const Case& c : cases) EXPECT_EQ(navigation_key(c.key, c.scan), c.expected) << c.key << " " << c.scan;
+}
+
+// F10 goes to the successor and one step nearer the newest entry; F9 one
+// step deeper, to at most the oldest entry, with the notice there; ESC
+// halts and leaves the depth.
+TEST(NavigationSteps, EachKeyMovesThroughTheHistory) {
+    const int16_t history[HISTORY_SIZE] = {90, 80, 70, 60, 50, 40, 30, 20, 10, 10};
+    struct Case {
+        NavigationKey key;
+        int16_t depth;
+        NavigationStep expected;
+    };
+    const Case cases[] = {
+        {NavigationKey::next, 0, {100, 0, true, false}},
+        {NavigationKey::next, 3, {100, 2, true, false}},
+        {NavigationKey::back, 0, {80, 1, false, false}},
+        {NavigationKey::back, 7, {10, 8, false, false}},
+        {NavigationKey::back, 8, {10, 9, false, false}},
+        {NavigationKey::back, 9, {10, 9, false, true}},
+        {NavigationKey::halt, 4, {PAGE_HALTED, 4, false, false}},
+    };
+    for (const Case& c : cases) {
+        const NavigationStep step = navigation_step(c.key, 100, c.depth, history);
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(c.key)) + " at depth " + std::to_string(c.depth));
+        EXPECT_EQ(step.page, c.expected.page);
+        EXPECT_EQ(step.depth, c.expected.depth);
+        EXPECT_EQ(step.push, c.expected.push);
+        EXPECT_EQ(step.notice, c.expected.notice);
+    }
+}
+
 using Navigation = RunnerScreen;
 
 // One shown page: the successor it sets, then the key that ends the wait
