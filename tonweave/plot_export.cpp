@@ -78,20 +78,23 @@ std::vector<uint8_t> stretch_to_four_by_three(const uint8_t* rows, int width, in
     return out;
 }
 
+bool write_sum_wav(const std::string& path, std::string& error) {
+    const std::vector<uint8_t> wav = make_sum_wav();
+    return replace_file(path, std::string(wav.begin(), wav.end()), error);
+}
+
+bool write_plot_picture(const std::string& path, std::string& error) {
+    const pc::Frame frame = pc::compose_frame(false);
+    const std::vector<uint8_t> picture = stretch_to_four_by_three(frame.pixels, frame.width, frame.height);
+    const int shown_height = frame.width * 3 / 4;
+    auto write = [&](const std::string& name) {
+        return pc::write_indexed_png(name, picture.data(), frame.width, shown_height, frame.palette, frame.colours);
+    };
+    return replace_file(path, write, error);
+}
+
 void export_plot() {
     std::string error;
-    if (!wav_file.empty()) {
-        const std::vector<uint8_t> wav = make_sum_wav();
-        if (!replace_file(wav_file, std::string(wav.begin(), wav.end()), error)) report(error);
-    }
-    if (!plot_file.empty()) {
-        const pc::Frame frame = pc::compose_frame(false);
-        const std::vector<uint8_t> picture = stretch_to_four_by_three(frame.pixels, frame.width, frame.height);
-        const int shown_height = frame.width * 3 / 4;
-        auto write = [&](const std::string& name) {
-            return pc::write_indexed_png(name, picture.data(), frame.width, shown_height, frame.palette,
-                                         frame.colours);
-        };
-        if (!replace_file(plot_file, write, error)) report(error);
-    }
+    if (!wav_file.empty() && !write_sum_wav(wav_file, error)) report(error);
+    if (!plot_file.empty() && !write_plot_picture(plot_file, error)) report(error);
 }

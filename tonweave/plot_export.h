@@ -25,6 +25,11 @@ std::vector<uint8_t> make_sum_wav();
 // has width x (width * 3 / 4) palette indices.
 std::vector<uint8_t> stretch_to_four_by_three(const uint8_t* rows, int width, int height);
 
+// The sum of the plotted table, and the plot on the screen now, written
+// whole to `path`; false with `error` set when that failed.
+bool write_sum_wav(const std::string& path, std::string& error);
+bool write_plot_picture(const std::string& path, std::string& error);
+
 // Writes wav_file and plot_file for the plot on the screen now; a failure
 // is reported on standard error and sets export_failed.
 void export_plot();
