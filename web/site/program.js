@@ -126,8 +126,9 @@ function showLines(live, lines) {
 }
 
 // Starts program `name` (acmodule or tonweave) with `args`; `files` are
-// written into its folder first.  onWait(page) is called at every wait for a
-// key with the page last shown (or null), onTrace with every line of the
+// written into its folder first.  onWait(page, textMode) is called at every
+// wait for a key with the page last shown (or null) and whether the screen
+// is in a text mode, onTrace with every line of the
 // program's trace, onEnd once with {status, output, files} where files holds
 // the contents of `readBack` after the run.
 // hint(textMode) gives lines to add to the live region, onFrameSize is called
@@ -195,7 +196,7 @@ export async function startProgram({
           module._web_present(cursorOn ? 1 : 0);
         }, BLINK_MS);
       }
-      if (onWait) onWait(page);
+      if (onWait) onWait(page, textMode);
     },
     tone: (hz, ms) => speaker.tone(hz, ms),
     startSound() {
@@ -275,6 +276,19 @@ export async function startProgram({
       const height = module.HEAP32[(frameSize >> 2) + 1];
       return { width, height, indices: module.HEAPU8.slice(at, at + width * height) };
     },
+    // Calls a function the program offers the page (string arguments, a
+    // string back), while it waits for a key.
+    call(name, ...texts) {
+      return ended ? null : callExport(module, name, texts);
+    },
+    // A file of the program's folder, or null.
+    readFile(file) {
+      try {
+        return module.FS.readFile(file);
+      } catch (error) {
+        return null;
+      }
+    },
     // The page goes away: the program ends as its quit key would.
     leave() {
       leaving = true;
@@ -285,4 +299,24 @@ export async function startProgram({
       wake(false);
     },
   };
+}
+
+// Calls an exported function with string arguments and a string result.
+// Called directly rather than through ccall, which, while the program
+// waits for a key, would wait for the program instead.
+function callExport(module, name, texts) {
+  const pointers = texts.map((text) => module.allocateUTF8(text));
+  try {
+    return module.UTF8ToString(module[`_${name}`](...pointers));
+  } finally {
+    for (const pointer of pointers) module._free(pointer);
+  }
+}
+
+// Calls a function of program `name` without running the program: a check
+// of the page's address, say.
+export async function callProgram(name, call, ...texts) {
+  const factory = (await import(`./${name}.js`)).default;
+  const module = await factory({ noInitialRun: true, print: () => {}, printErr: () => {} });
+  return callExport(module, call, texts);
 }

@@ -3,12 +3,14 @@
 // runs and the progress cell after it (course.js), and show both.
 //
 // index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
-// once, as a link from elsewhere would.
+// once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
+// tonweave a table to start with (table_link.js).
 import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { startProgram } from './program.js';
 import { AnswerWatcher, quizSummaries, score } from './record.js';
+import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
@@ -18,6 +20,9 @@ const START_TITLE = document.title;
 const element = (id) => document.getElementById(id);
 const progress = openProgress(window);
 let running = null;
+let linkedWaves = null;                 // the address's table, once tonweave took it
+let wavesChecked = Promise.resolve(true);
+const tableTools = makeTableTools(() => running);
 let starting = false;      // a program is being loaded
 let retryProgram = null;   // the program whose load failed
 let leaving = false;
@@ -101,6 +106,7 @@ function showChooser(output) {
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
   document.title = START_TITLE;
+  tableTools.show(false);
   describeCourse();
 }
 
@@ -186,6 +192,8 @@ function showLoadFailure(program, error) {
 
 async function run(program) {
   if (running || starting) return;
+  if (program === 'tonweave') await wavesChecked;
+  if (running || starting) return;
   const adapter = chosenAdapter();
   remember(ADAPTER_KEY, adapter);
   element('chooser').hidden = true;
@@ -198,6 +206,7 @@ async function run(program) {
     files[CELL_FILE] = cellMemory(startPage(progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
   }
+  if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
   let ended = false;
   let handle;
@@ -216,7 +225,8 @@ async function run(program) {
         element('screen-notice').textContent = text;
         element('screen-notice').hidden = text === '';
       },
-      onWait: (page) => {
+      onWait: (page, textMode) => {
+        tableTools.plotShown(program === 'tonweave' && !textMode);
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
         document.title = page === null ? program : `${program} - page ${page}`;
@@ -238,6 +248,7 @@ async function run(program) {
   }
   if (ended) return;
   showLoaded();
+  tableTools.show(program === 'tonweave');
   running = handle;
   element('monitor').focus();
 }
@@ -289,6 +300,35 @@ element('load-retry').addEventListener('click', () => run(retryProgram));
 element('load-back').addEventListener('click', () => showChooser(''));
 showChooser('');
 
+// A table in the address, checked by tonweave's own rules: described on the
+// start page, or reported there, in which case a link that starts tonweave
+// at once does not.  When tonweave cannot be loaded to check it, it checks
+// the table itself once it starts.
+async function takeWaves(waves) {
+  let problem = '';
+  try {
+    problem = await checkWaves(waves);
+  } catch (error) {
+    problem = '';
+  }
+  element('waves-given').hidden = problem !== '';
+  element('waves-problem').hidden = problem === '';
+  if (problem !== '') {
+    element('waves-problem').textContent =
+      `The link's table of waves cannot be used (${problem}), so tonweave starts with an empty table.`;
+    return false;
+  }
+  linkedWaves = waves;
+  element('waves-given').textContent = describeWaves(waves);
+  return true;
+}
+
 const query = new URLSearchParams(window.location.search);
 if (query.has('adapter')) chooseAdapter(query.get('adapter'));
-if (query.has('start') && PROGRAMS.includes(query.get('program'))) run(query.get('program'));
+if (query.has(WAVES)) wavesChecked = takeWaves(query.get(WAVES));
+const linked = query.get('program');
+if (query.has('start') && PROGRAMS.includes(linked)) {
+  wavesChecked.then((taken) => {
+    if (taken || linked !== 'tonweave') run(linked);
+  });
+}

@@ -1,0 +1,163 @@
+// tonweave's table in a link: a teacher's link fills the table, a malformed
+// one is reported on the start page, Copy link gives the table as it stands,
+// and while a plot is shown its sum and picture download as the native
+// program writes them.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  NATIVE_BIN, SITE, decodePng, firstDifference, launchBrowser, screenText, serve, type, waitForProgram,
+} from './support.js';
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serve({ '/': SITE });
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function open(route, options = {}) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url(route));
+  return { context, page, errors };
+}
+
+// The table's rows as the screen shows them, blanks squeezed: "1 440.00 5.00 0".
+async function tableRows(page) {
+  const rows = [];
+  for (const line of await screenText(page)) {
+    const row = line.trim().replace(/\s+/g, ' ');
+    if (/^\d+( |$)/.test(row) && !/^\d+ [A-Z]/.test(row)) rows.push(row);
+  }
+  return rows.slice(0, 10);
+}
+
+const FIRST_ROWS = ['1 440.00 5.00 0', '2', '3 1320.50 2.00 90', '4'];
+
+test('a link with waves fills the table: described on the start page, then in tonweave', async () => {
+  const { context, page, errors } = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90');
+  await page.waitForSelector('#waves-given', { state: 'visible' });
+  assert.equal(await page.textContent('#waves-given'),
+    'This link starts tonweave with 2 waves: 440 Hz at amplitude 5, phase 0°; 1320.5 Hz at amplitude 2, phase 90°.');
+  assert.equal(await page.isVisible('#waves-problem'), false);
+  await page.click('#start-tonweave');
+  await waitForProgram(page);
+  assert.deepEqual((await tableRows(page)).slice(0, 4), FIRST_ROWS);
+  await context.close();
+
+  const started = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90&start');
+  await waitForProgram(started.page);
+  assert.deepEqual((await tableRows(started.page)).slice(0, 4), FIRST_ROWS, 'with &start at once');
+  assert.deepEqual([...errors, ...started.errors], []);
+  await started.context.close();
+});
+
+test('a malformed waves link is reported on the start page and starts nothing', async () => {
+  const cases = [
+    ['440:5:0,880:11:0', 'wave 2: the amplitude "11" is not a number from 0 to 10'],
+    ['440:5', 'wave 1: a wave is three values, frequency:amplitude:phase, not "440:5"'],
+    ['440:5:0;880:5:0', 'wave 1: a wave is three values, frequency:amplitude:phase, not "440:5:0;880:5:0"'],
+    ['', 'wave 1: a wave is three values, frequency:amplitude:phase, not ""'],
+  ];
+  for (const [waves, problem] of cases) {
+    const { context, page, errors } = await open(
+      `/index.html?program=tonweave&waves=${encodeURIComponent(waves)}&start`);
+    await page.waitForSelector('#waves-problem', { state: 'visible' });
+    assert.equal(await page.textContent('#waves-problem'),
+      `The link's table of waves cannot be used (${problem}), so tonweave starts with an empty table.`, waves);
+    assert.equal(await page.isVisible('#waves-given'), false, waves);
+    assert.equal(await page.isVisible('#chooser'), true, `${waves}: the start page stays`);
+    assert.equal(await page.evaluate(() => window.webCourse.running() || window.webCourse.waits > 0), false, waves);
+    // Started by hand, tonweave has the empty table.
+    await page.click('#start-tonweave');
+    await waitForProgram(page);
+    assert.deepEqual((await tableRows(page)).slice(0, 2), ['1', '2'], waves);
+    assert.deepEqual(errors, [], waves);
+    await context.close();
+  }
+});
+
+test('Copy link gives the table as it stands, and that link opens it again', async () => {
+  const { context, page, errors } = await open('/index.html?program=tonweave&waves=440:5:0&start',
+    { permissions: ['clipboard-read', 'clipboard-write'] });
+  await waitForProgram(page);
+  await type(page, '2\n660\n2.5\n90\n');
+  await page.click('#copy-link');
+  const expected = server.url('/index.html?program=tonweave&waves=440:5:0,660:2.5:90');
+  assert.equal(await page.inputValue('#table-link'), expected);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
+  assert.match(await page.textContent('#tools-status'), /^The link to this table is copied/);
+
+  await page.goto(`${expected}&start`);
+  await waitForProgram(page);
+  assert.deepEqual((await tableRows(page)).slice(0, 3), ['1 440.00 5.00 0', '2 660.00 2.50 90', '3']);
+
+  // An emptied table is a link without waves.
+  await type(page, '22\n');
+  await page.click('#copy-link');
+  assert.equal(await page.inputValue('#table-link'), server.url('/index.html?program=tonweave'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// What the native program writes for the same table and keys.
+function nativeExport(adapter, waves) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'web-native-export-'));
+  execFileSync(path.join(NATIVE_BIN, 'tonweave'),
+    ['--headless', `--adapter=${adapter}`, `--waves=${waves}`, '--wav=sum.wav', '--plot=plot.png', '--keys=0\n\n99\n'],
+    { cwd: folder, stdio: 'ignore' });
+  const files = { wav: fs.readFileSync(path.join(folder, 'sum.wav')), png: fs.readFileSync(path.join(folder, 'plot.png')) };
+  fs.rmSync(folder, { recursive: true, force: true });
+  return files;
+}
+
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+}
+
+test('while a plot is shown, its sum and its picture download as natively', async () => {
+  const waves = '440:5:0,1320:2:90';
+  const { context, page, errors } = await open(`/index.html?program=tonweave&adapter=cga&waves=${waves}&start`);
+  await waitForProgram(page);
+  const disabled = () => page.evaluate(() =>
+    ['download-wav', 'download-picture'].map((id) => document.getElementById(id).disabled));
+  assert.deepEqual(await disabled(), [true, true], 'no plot yet');
+  await type(page, '0\n');
+  assert.deepEqual(await disabled(), [false, false], 'the plot is shown');
+  const native = nativeExport('cga', waves);
+
+  const wav = await downloaded(page, '#download-wav');
+  assert.equal(wav.name, 'tonweave-sum.wav');
+  assert.deepEqual(wav.bytes.subarray(0, 44), native.wav.subarray(0, 44), 'the same header');
+  assert.equal(wav.bytes.length, native.wav.length);
+  // The browser's sine may differ from the native one in the last bit.
+  let most = 0;
+  for (let at = 44; at < wav.bytes.length; at += 2)
+    most = Math.max(most, Math.abs(wav.bytes.readInt16LE(at) - native.wav.readInt16LE(at)));
+  assert.ok(most <= 1, `samples differ by up to ${most}`);
+
+  const picture = await downloaded(page, '#download-picture');
+  assert.equal(picture.name, 'tonweave-plot.png');
+  const shown = decodePng(picture.bytes);
+  assert.deepEqual([shown.width, shown.height], [640, 480]);
+  assert.equal(firstDifference(shown, decodePng(native.png)), null);
+
+  await type(page, '\n');
+  assert.deepEqual(await disabled(), [true, true], 'back at the table');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
