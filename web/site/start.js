@@ -167,12 +167,19 @@ function fitScreen() {
   const canvas = element('monitor');
   if (area.hidden) return;
   const room = area.getBoundingClientRect();
-  const width = Math.max(Math.floor(Math.min(room.width, (room.height * 4) / 3)), 1);
-  const height = Math.round((width * 3) / 4);
+  // A multiple of four wide, so that it is a whole number of pixels high.
+  const width = Math.max(Math.floor(Math.min(room.width, (room.height * 4) / 3) / 4) * 4, 4);
+  const height = (width * 3) / 4;
   canvas.style.width = `${width}px`;
   canvas.style.height = `${height}px`;
   const ratio = window.devicePixelRatio || 1;
   canvas.classList.toggle('crisp', width * ratio >= canvas.width && height * ratio >= canvas.height);
+  // Centred, it may start between two device pixels, which would blur a
+  // crisp picture and shift a smooth one: it is moved onto the nearest.
+  canvas.style.transform = '';
+  const box = canvas.getBoundingClientRect();
+  const snap = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+  canvas.style.transform = `translate(${snap(box.left)}px, ${snap(box.top)}px)`;
 }
 
 // What tonweave's plot waits for, which its screen does not say.
@@ -291,6 +298,9 @@ window.addEventListener('pagehide', () => {
   else progress.finish();
 });
 
+// The service worker keeps the site for use without a network; where the
+// browser or the server does not allow one the site simply needs the network.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
 new ResizeObserver(fitScreen).observe(element('picture'));
 window.addEventListener('resize', fitScreen);   // a new device pixel ratio, as on zooming
 chooseAdapter(remembered(ADAPTER_KEY));

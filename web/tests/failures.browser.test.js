@@ -1,10 +1,11 @@
 // The site when the browser or the network lets it down: a program that
-// cannot be loaded, a server with the wrong type for the wasm, and a browser
-// that refuses local storage.  Each says so in words and the student goes on.
+// cannot be loaded, a server with the wrong type for the wasm, a browser
+// that refuses local storage, and no network after a first visit.  Each says
+// so in words, or works on, and the student goes on.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { SITE, launchBrowser, press, serve, shownPage, waitForEnd, waitForProgram } from './support.js';
+import { SITE, launchBrowser, press, screenText, serve, shownPage, waitForEnd, waitForProgram } from './support.js';
 
 let browser;
 let server;
@@ -20,7 +21,7 @@ after(async () => {
 });
 
 async function freshPage(initScript = null, argument = null) {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ serviceWorkers: 'block' });
   if (initScript) await context.addInitScript(initScript, argument);
   const page = await context.newPage();
   const errors = [];
@@ -96,4 +97,27 @@ test('a browser that refuses local storage runs the module and keeps the place i
     assert.deepEqual(errors, [], how);
     await context.close();
   }
+});
+
+test('after one visit both programs start without a network', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url('/index.html'));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  server.setDown(true);
+  try {
+    assert.equal(await page.evaluate(() => fetch('/not-kept').then(() => 'reached', () => 'cut off')), 'cut off');
+    await page.goto(server.url('/index.html?program=acmodule&start'));
+    await waitForProgram(page);
+    assert.equal(await shownPage(page), 10);
+    await page.goto(server.url('/index.html?program=tonweave&adapter=ega&start'));
+    await waitForProgram(page);
+    assert.equal((await screenText(page))[0], 'FREQUENCY SYNTHESIS PROGRAM');
+  } finally {
+    server.setDown(false);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
 });

@@ -41,9 +41,15 @@ const TYPES = {
   '.xml': 'application/xml',
 };
 
-// Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port.
+// Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port;
+// while `down` is set every request is cut off, as by a dropped network.
 export async function serve(folders) {
+  const state = { down: false };
   const server = http.createServer((request, response) => {
+    if (state.down) {
+      request.socket.destroy();
+      return;
+    }
     const url = new URL(request.url, 'http://localhost');
     const prefix = Object.keys(folders).find((p) => url.pathname.startsWith(p));
     const file = prefix && path.join(folders[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
@@ -58,7 +64,11 @@ export async function serve(folders) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: (route) => `http://127.0.0.1:${server.address().port}${route}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    setDown: (down) => { state.down = down; },
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
@@ -76,9 +86,11 @@ export function launchBrowser() {
 }
 
 // A page of a fresh browser context at `url`, with `storage` in the site's
-// local storage first; errors thrown in the page are collected.
-export async function openPage(browser, url, storage = {}) {
-  const context = await browser.newContext();
+// local storage first; errors thrown in the page are collected.  The site's
+// service worker is kept out, so that every request reaches the server (and
+// a test's routes) as on a first visit.
+export async function openPage(browser, url, storage = {}, options = {}) {
+  const context = await browser.newContext({ serviceWorkers: 'block', ...options });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -150,37 +162,47 @@ export async function webFrame(frame) {
   return { width: shot.width, height: shot.height, indices: Buffer.from(shot.data, 'base64') };
 }
 
-// An indexed PNG as the snapshots are written: 1, 2, 4 or 8 bits a pixel,
-// rows packed from the high bits, filtered a byte at a time.
+// A PNG: indexed as the snapshots are written, 1, 2, 4 or 8 bits a pixel
+// with the rows packed from the high bits ({width, height, indices,
+// palette}), or 8-bit RGB or RGBA as screenshots are ({width, height});
+// rgb, three bytes a pixel, is given for all of them.
 export function decodePng(bytes) {
   let at = 8;
   let width = 0;
   let height = 0;
   let depth = 8;
+  let type = 0;
+  let palette = [];
   const data = [];
   while (at < bytes.length) {
     const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
+    const chunk = bytes.toString('latin1', at + 4, at + 8);
     const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
+    if (chunk === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       depth = body[8];
-      if (![1, 2, 4, 8].includes(depth) || body[9] !== 3) throw new Error('not an indexed PNG');
+      type = body[9];
+      const known = type === 3 ? [1, 2, 4, 8].includes(depth) : [2, 6].includes(type) && depth === 8;
+      if (!known || body[12] !== 0) throw new Error('not a PNG this reads');
     }
-    if (type === 'IDAT') data.push(body);
+    if (chunk === 'PLTE') palette = Array.from({ length: length / 3 }, (_, i) => body.subarray(3 * i, 3 * i + 3));
+    if (chunk === 'IDAT') data.push(body);
     at += 12 + length;
   }
+  // Filters work on bytes, against the byte of the pixel before (or the
+  // byte before, below a byte a pixel).
+  const step = { 2: 3, 3: 1, 6: 4 }[type];
+  const stride = type === 3 ? Math.ceil((width * depth) / 8) : width * step;
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = Math.ceil((width * depth) / 8);
   const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
     for (let x = 0; x < stride; ++x) {
       const value = raw[y * (stride + 1) + 1 + x];
-      const left = x > 0 ? rows[y * stride + x - 1] : 0;
+      const left = x >= step ? rows[y * stride + x - step] : 0;
       const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
-      const corner = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
+      const corner = x >= step && y > 0 ? rows[(y - 1) * stride + x - step] : 0;
       const paeth = () => {
         const p = left + up - corner;
         const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
@@ -190,16 +212,23 @@ export function decodePng(bytes) {
       rows[y * stride + x] = (value + predicted) & 255;
     }
   }
+  const rgb = Buffer.alloc(width * height * 3);
+  if (type !== 3) {
+    for (let p = 0; p < width * height; ++p) rgb.set(rows.subarray(p * step, p * step + 3), 3 * p);
+    return { width, height, rgb };
+  }
   const indices = Buffer.alloc(width * height);
   const perByte = 8 / depth;
   for (let y = 0; y < height; ++y) {
     for (let x = 0; x < width; ++x) {
       const byte = rows[y * stride + Math.floor(x / perByte)];
       const shift = 8 - depth * (1 + (x % perByte));
-      indices[y * width + x] = (byte >> shift) & ((1 << depth) - 1);
+      const index = (byte >> shift) & ((1 << depth) - 1);
+      indices[y * width + x] = index;
+      if (palette[index]) rgb.set(palette[index], 3 * (y * width + x));
     }
   }
-  return { width, height, indices };
+  return { width, height, indices, palette, rgb };
 }
 
 // Runs a native program headless with a key script and returns its

@@ -1,0 +1,141 @@
+// The program's screen where students meet it: tonweave worked by touch
+// alone on a phone, the module in a small LMS frame, and what assistive
+// technology is told.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import {
+  NODE_MODULES, SITE, decodePng, launchBrowser, nativeSnapshots, openPage, press, screenText, serve, shownPage, waitForEnd,
+  waitForProgram,
+} from './support.js';
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serve({
+    '/package/': SITE,
+    '/lms/': path.dirname(fileURLToPath(import.meta.url)),
+    '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
+    '/': SITE,
+  });
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+test('tonweave on a phone: three waves entered, plotted and the program left by touch alone', async () => {
+  const { page, context, errors } = await openPage(browser, server.url('/index.html'), {}, PHONE);
+  const console = [];
+  page.on('console', (message) => { if (['warning', 'error'].includes(message.type())) console.push(message.text()); });
+  await page.tap('#start-tonweave');
+  await waitForProgram(page);
+
+  const shown = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    return { picture: box('monitor'), keys: box('key-bar'), height: window.innerHeight };
+  });
+  assert.equal(shown.picture.width, 388, 'the picture takes the width');
+  assert.equal(shown.picture.height, 291, 'at 4:3');
+  assert.ok(shown.keys.bottom <= shown.height, `the pad is in view (${shown.keys.bottom} of ${shown.height})`);
+
+  const tap = async (names) => {
+    for (const name of names) {
+      const before = await page.evaluate(() => window.webCourse.waits);
+      await page.getByRole('button', { name, exact: true }).tap();
+      await page.waitForFunction((n) => !window.webCourse.running() || window.webCourse.waits > n, before);
+    }
+  };
+  const digits = (text) => [...text].map((c) => ({ '.': 'point', '-': 'minus' }[c] || c));
+  // Wave 1 is typed with a slip that Backspace mends, wave 3's phase with one
+  // that ESC clears; the typed minus is refused and asked for again.
+  const waves = [
+    ['1', 'Enter', '4', '4', '5', 'Backspace', '0', 'Enter', '5', 'Enter', '0', 'Enter'],
+    ['2', 'Enter', ...digits('880'), 'Enter', ...digits('2.5'), 'Enter', ...digits('90'), 'Enter'],
+    ['3', 'Enter', ...digits('1320'), 'Enter', ...digits('-1'), 'Enter', '1', 'Enter', '7', 'ESC', ...digits('180'), 'Enter'],
+  ];
+  for (const wave of waves) await tap(wave);
+  const table = await screenText(page);
+  for (const [row, values] of [['1', /440\.00 5\.00 0$/], ['2', /880\.00 2\.50 90$/], ['3', /1320\.00 1\.00 180$/]])
+    assert.ok(table.some((line) => line.startsWith(`${row} `) && values.test(line)), `row ${row} in ${JSON.stringify(table)}`);
+
+  await tap(['0', 'Enter']);
+  assert.equal((await screenText(page)).at(-1), 'Press Enter to return to the table.', 'the plot says what it waits for');
+  await tap(['Enter', '9', '9', 'Enter']);
+  const end = await waitForEnd(page);
+  assert.equal(end.status, 0);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'last-run');
+  assert.equal(await page.textContent('#last-run'), 'tonweave has ended.');
+  assert.deepEqual(errors, []);
+  assert.deepEqual(console, [], 'no failed request, no warning');
+  await context.close();
+});
+
+// The picture scaled down by averaging each output pixel's area.
+function averaged({ width, height, rgb }, toWidth, toHeight) {
+  const spans = (from, to) => Array.from({ length: to }, (_, i) => {
+    const start = (i * from) / to;
+    const end = ((i + 1) * from) / to;
+    const parts = [];
+    for (let s = Math.floor(start); s < Math.ceil(end); ++s)
+      parts.push([s, (Math.min(end, s + 1) - Math.max(start, s)) / (end - start)]);
+    return parts;
+  });
+  const columns = spans(width, toWidth);
+  const rows = spans(height, toHeight);
+  const out = new Float64Array(toWidth * toHeight * 3);
+  for (let y = 0; y < toHeight; ++y)
+    for (let x = 0; x < toWidth; ++x)
+      for (const [sy, wy] of rows[y])
+        for (const [sx, wx] of columns[x])
+          for (let c = 0; c < 3; ++c) out[3 * (y * toWidth + x) + c] += wy * wx * rgb[3 * (sy * width + sx) + c];
+  return out;
+}
+
+test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with no rows dropped', async () => {
+  const cmi = JSON.stringify({ core: { lesson_location: '140', lesson_status: 'incomplete', entry: 'resume' } });
+  const { page, context } = await openPage(browser,
+    server.url(`/lms/lms.html?frame=800x450&start&cmi=${encodeURIComponent(cmi)}`), {},
+    { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
+  const frame = page.frame({ url: /\/package\/index\.html/ });
+  await frame.waitForFunction(() => window.webCourse && window.webCourse.waits >= 1);
+  assert.equal(await shownPage(frame), 140);
+  const shot = decodePng(await frame.locator('#monitor').screenshot());
+  assert.ok(shot.width < 640 && shot.width / shot.height === 4 / 3, `shown ${shot.width} x ${shot.height}`);
+
+  const native = nativeSnapshots('acmodule', { adapter: 'vga', keys: '<ESC>', startPage: 140 })[0];
+  const expected = averaged(native, shot.width, shot.height);
+  // Dropping rows and columns leaves strokes of the text missing or doubled
+  // at full contrast where averaging gives their blend: about one value in
+  // twenty-five then differs by more than 96, against one in two hundred
+  // for smooth scaling.
+  let far = 0;
+  for (let i = 0; i < expected.length; ++i) if (Math.abs(shot.rgb[i] - expected[i]) > 96) ++far;
+  assert.ok(far / expected.length < 0.015, `${(100 * far / expected.length).toFixed(2)} % of the values are far off`);
+  await context.close();
+});
+
+test('the screen is named for assistive technology, and the focus goes on after a run', async () => {
+  const { page, context } = await openPage(browser, server.url('/index.html?program=acmodule&start'),
+    { 'acmodule.progress-cell': '140' });
+  await waitForProgram(page);
+  assert.equal(await page.textContent('#screen h1'), 'acmodule');
+  assert.equal(await page.getAttribute('#monitor', 'role'), 'application', 'typed keys pass a screen reader');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'monitor');
+  assert.equal(await page.title(), 'acmodule - page 140');
+  await press(page, 'F10');
+  assert.equal(await page.title(), 'acmodule - page 150');
+  await press(page, 'Escape');
+  await waitForEnd(page);
+  assert.equal(await page.title(), 'AC circuits');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.textContent]),
+    ['start-course', 'Resume at page 150']);
+  await context.close();
+});
