@@ -5,16 +5,9 @@
 #include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
+#include "draw/primitives.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
-
-namespace {
-
-void design_fill(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-    pc::rectangle(true, to_screen_x(left), to_screen_y(top), to_screen_x(right), to_screen_y(bottom));
-}
-
-}  // namespace
 
 // The lower-resolution modes stretch the spacing, since their pixels stand
 // for more design units.
@@ -45,22 +38,10 @@ void measure_text_block(const char* const* block, int16_t count, int16_t& x, int
     bottom = static_cast<int16_t>(y0 - count * s - 10);
 }
 
+// A text panel is a blue shadowed panel in every mode: the two-colour
+// modes show blue as their lit colour.
 void draw_text_frame(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-    const int16_t remembered = pc::get_color();
-    pc::set_color(BLACK);
-    design_fill(static_cast<int16_t>(left - 10), static_cast<int16_t>(top - 10),
-                static_cast<int16_t>(right - 10), static_cast<int16_t>(bottom - 10));
-    // The panel and the frame area are both lit in two colours: a black
-    // outline one pixel outside the panel tells them apart.
-    if (two_colour_mode()) {
-        pc::rectangle(false, static_cast<int16_t>(to_screen_x(left) - 1),
-                      static_cast<int16_t>(to_screen_y(top) - 1),
-                      static_cast<int16_t>(to_screen_x(right) + 1),
-                      static_cast<int16_t>(to_screen_y(bottom) + 1));
-    }
-    pc::set_color(BLUE);
-    design_fill(left, top, right, bottom);
-    pc::set_color(remembered);
+    shadowed_panel(left, top, right, bottom, BLUE);
 }
 
 void draw_text_lines(const char* const* block, int16_t count, const int16_t& x, const int16_t& y) {

@@ -57,10 +57,8 @@ void fill_area(int16_t x, int16_t y, int16_t pattern, int16_t colour, int16_t bo
 // The shadow is the panel moved 10 units left and down; the two-colour modes
 // also ring the panel with a black pixel so a lit panel stands out from a lit
 // background.
-void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour) {
-    RecordedCall call("draw_panel", {left, top, right, bottom, colour});
+void shadowed_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour) {
     const int16_t remembered = pc::get_color();
-    const int16_t panel = mode_colour(colour, LIT);
     pc::set_color(BLACK);
     pc::rectangle(true, to_screen_x(static_cast<int16_t>(left - 10)),
                   to_screen_y(static_cast<int16_t>(top - 10)),
@@ -72,7 +70,12 @@ void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_
                       static_cast<int16_t>(to_screen_x(right) + 1),
                       static_cast<int16_t>(to_screen_y(bottom) + 1));
     }
-    pc::set_color(panel);
+    pc::set_color(colour);
     pc::rectangle(true, to_screen_x(left), to_screen_y(top), to_screen_x(right), to_screen_y(bottom));
     pc::set_color(remembered);
+}
+
+void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour) {
+    RecordedCall call("draw_panel", {left, top, right, bottom, colour});
+    shadowed_panel(left, top, right, bottom, mode_colour(colour, LIT));
 }

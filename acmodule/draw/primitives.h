@@ -1,5 +1,5 @@
-// Drawing primitives in design units, with the two-colour rule of display
-// modes 6 and 8; every one leaves the current colour as it found it.
+// Drawing primitives in design units, with the two-colour rule of the CGA
+// and Hercules modes; every one leaves the current colour as it found it.
 #pragma once
 
 #include <cstdint>
@@ -15,3 +15,7 @@ void draw_ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour
 void draw_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
 void fill_area(int16_t x, int16_t y, int16_t pattern, int16_t colour, int16_t border);
 void draw_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour);
+
+// draw_panel's body, in `colour` as given in every mode and not recorded:
+// the text panels are drawn with it too.
+void shadowed_panel(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t colour);
