@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!pc::start_platform(options)) return 1;
+    // From here on any key read, deep inside a page, may end the program
+    // through quit_like_escape instead of returning: it writes the cell from
+    // the page history, which is why the outcome lives in global state.
     pc::set_quit_handler(quit_like_escape);
 
     display_mode = choose_display_mode();

@@ -139,6 +139,8 @@ void clear_keyboard() {
 // The arrival rule: a scripted group reaches the queue only when the program
 // waits with nothing waiting, so a lone key is never seen by key_waiting()
 // before the program blocks for it.
+// Every quit_program() here ends the program from inside the caller's wait
+// for a key (see read_key in keyboard.h).
 int16_t read_key() {
     if (signal_arrived) quit_program();
     if (queue.empty()) {

@@ -54,11 +54,19 @@ void set_key_script(const std::vector<std::vector<Key>>& groups);
 void push_key(const Key& key);        // from the presenter's live keyboard
 void clear_keyboard();                // drop queue and script (tests)
 
-int16_t read_key();                   // blocking, no echo
+// Blocking, no echo.  May not return: when the script and the live keyboard
+// have nothing more, the window was closed or a quit signal arrived, it runs
+// the program's quit handler and ends the program with std::exit, from
+// inside whatever waits for a key.  Nothing on the stack is unwound, so a
+// program keeps what its quit handler must write out in its global state.
+// (An exception would unwind it, but the browser build does not catch C++
+// exceptions.)
+int16_t read_key();
 bool key_waiting();                   // non-blocking test; consumes nothing
 
-// The program's quit key path: called (and not returned from) when input has
-// ended, the window was closed, or SIGINT, SIGTERM or SIGHUP arrived.
+// The program's quit key path: called from read_key (and not returned to)
+// when input has ended, the window was closed, or SIGINT, SIGTERM or SIGHUP
+// arrived.  It ends the program as the program's own quit key would.
 using QuitHandler = void (*)();
 void set_quit_handler(QuitHandler handler);
 void install_signal_handlers();

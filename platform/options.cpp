@@ -27,7 +27,7 @@ struct Phosphor {
 };
 constexpr Phosphor phosphors[] = {{"white", 0xFFFFFF}, {"amber", 0xFFB000}, {"green", 0x33FF33}};
 
-Presenter* owned_presenter = nullptr;
+std::unique_ptr<Presenter> owned_presenter;
 
 // Far more keys than a walk through the whole course takes.
 constexpr size_t MAX_KEY_SCRIPT_BYTES = 4 << 20;
@@ -136,7 +136,7 @@ bool start_platform(const Options& options) {
             adapter = Adapter::none;
         }
     }
-    set_presenter(owned_presenter);
+    set_presenter(owned_presenter.get());
     set_phosphor(options.phosphor);
     set_adapter(adapter);
     install_signal_handlers();
@@ -145,8 +145,7 @@ bool start_platform(const Options& options) {
 
 void stop_platform() {
     set_presenter(nullptr);
-    delete owned_presenter;
-    owned_presenter = nullptr;
+    owned_presenter.reset();
     close_trace();
 }
 

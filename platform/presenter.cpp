@@ -26,6 +26,4 @@ Presenter& presenter() { return *current; }
 
 void set_presenter(Presenter* presenter) { current = presenter ? presenter : &headless; }
 
-Presenter* make_headless_presenter() { return new HeadlessPresenter(); }
-
 }  // namespace pc

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace pc {
 
@@ -36,18 +37,18 @@ public:
     virtual bool interactive() const = 0;
 };
 
+// The presenter in use: the headless one until set_presenter names another.
 Presenter& presenter();
-void set_presenter(Presenter* presenter);   // owned by the caller
-
-// A presenter without window, keyboard or sound.
-Presenter* make_headless_presenter();
+void set_presenter(Presenter* presenter);   // owned by the caller; nullptr: headless again
 
 struct Options;
-// The window (in the browser: the page); nullptr when no window can be
+// The window (in the browser: the page); empty when no window can be
 // opened.
-Presenter* make_window_presenter(const Options& options);
+std::unique_ptr<Presenter> make_window_presenter(const Options& options);
 
 }  // namespace pc
 
-// The window presenter module's entry point, looked up by this name.
+// The window presenter module's entry point, looked up by this name; a C
+// function, so it hands over a plain pointer, which make_window_presenter
+// takes into its owner at once.
 extern "C" __attribute__((visibility("default"))) pc::Presenter* acm_open_window(const pc::Options& options);

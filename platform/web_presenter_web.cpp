@@ -76,7 +76,7 @@ public:
 
 }  // namespace
 
-Presenter* make_window_presenter(const Options&) { return new WebPresenter(); }
+std::unique_ptr<Presenter> make_window_presenter(const Options&) { return std::make_unique<WebPresenter>(); }
 
 }  // namespace pc
 

@@ -14,7 +14,7 @@
 
 namespace pc {
 
-Presenter* make_window_presenter(const Options& options) {
+std::unique_ptr<Presenter> make_window_presenter(const Options& options) {
     const std::string folder = executable_folder();
     const std::string path = (folder.empty() ? std::string(".") : folder) + "/" ACM_WINDOW_MODULE;
     // Never closed: the presenter's code, its sound thread and its exit
@@ -29,7 +29,7 @@ Presenter* make_window_presenter(const Options& options) {
         std::fprintf(stderr, "cannot load the window presenter: %s has no acm_open_window\n", path.c_str());
         return nullptr;
     }
-    return open(options);
+    return std::unique_ptr<Presenter>(open(options));
 }
 
 }  // namespace pc
