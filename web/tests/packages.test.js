@@ -6,12 +6,16 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { PACKAGE, PACKAGE_2004, SITE } from './support.js';
 
+const SCORM = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'scorm');
 const PACKAGES = [
-  { name: 'SCORM 1.2', zip: PACKAGE, version: '1.2', scormType: 'adlcp:scormtype' },
-  { name: 'SCORM 2004', zip: PACKAGE_2004, version: '2004 4th Edition', scormType: 'adlcp:scormType' },
+  { name: 'SCORM 1.2', zip: PACKAGE, version: '1.2', scormType: 'adlcp:scormtype', template: 'imsmanifest.xml.in',
+    mastery: '<adlcp:masteryscore>80</adlcp:masteryscore>' },
+  { name: 'SCORM 2004', zip: PACKAGE_2004, version: '2004 4th Edition', scormType: 'adlcp:scormType',
+    template: 'imsmanifest-2004.xml.in', mastery: '<imsss:minNormalizedMeasure>0.8</imsss:minNormalizedMeasure>' },
 ];
 
 let work;
@@ -70,5 +74,28 @@ test('each manifest validates against the schema files in its package, and a dam
     const damaged = validate(item, item.manifest.replace(`${item.scormType}="sco"`, `${item.scormType}="lesson"`));
     assert.notEqual(damaged.status, 0, `${item.name}: a resource of an unknown kind`);
     assert.match(damaged.stderr, /scorm[tT]ype/, item.name);
+  }
+});
+
+test('a mastery score goes into each manifest, which still validates', () => {
+  const site = path.join(work, 'tiny-site');
+  fs.mkdirSync(site);
+  fs.writeFileSync(path.join(site, 'index.html'), '<!doctype html><title>x</title>');
+  for (const item of PACKAGES) {
+    const schemas = path.join(work, `schemas-${item.version}`);
+    fs.mkdirSync(schemas);
+    for (const file of filesIn(item.folder).filter((name) => /\.(xsd|dtd)$/.test(name)))
+      fs.copyFileSync(path.join(item.folder, file), path.join(schemas, file));
+    const make = (mastery) => spawnSync(path.join(SCORM, 'make_package'), [site, path.join(SCORM, item.template),
+      schemas, '1.0', path.join(work, 'tiny.zip'), mastery], { encoding: 'utf8' });
+    assert.equal(make('80').status, 0, item.name);
+    const manifest = execFileSync('unzip', ['-p', path.join(work, 'tiny.zip'), 'imsmanifest.xml']).toString();
+    assert.ok(manifest.includes(item.mastery), `${item.name}: ${manifest}`);
+    assert.ok(!item.manifest.includes(item.mastery), `${item.name}: none by default`);
+    const checked = validate(item, manifest);
+    assert.equal(checked.status, 0, `${item.name}: ${checked.stderr}`);
+    const refused = make('101');
+    assert.notEqual(refused.status, 0, item.name);
+    assert.match(refused.stderr, /a whole number from 0 to 100/, item.name);
   }
 });
