@@ -43,11 +43,11 @@ void print_usage() {
                 ACMODULE_LAUNCH_TAG, pc::options_help());
 }
 
-// A face and size found in the current folder wins over the same one beside
-// the program.
+// A face and size found in the current folder wins over the same one of the
+// program's own fonts.
 void register_course_fonts() {
     int16_t here = pc::register_fonts(".");
-    const std::string folder = pc::executable_folder();
+    const std::string folder = pc::data_folder("acmodule");
     int16_t beside = folder.empty() ? int16_t{-1} : pc::register_fonts(folder + "/fonts");
     if (here < 0 && beside < 0) pc::write_cells("Error: can't register fonts...");
 }

@@ -50,7 +50,7 @@ constexpr int16_t GRAPHICS_INVALID_MODE = -10;
 void detect_graphics(int16_t& driver, int16_t& mode);
 
 // The folder searched for driver files after the one init_graphics is given
-// (the programs pass the folder beside their executable).
+// (the programs pass their data folder, pc::data_folder).
 void set_driver_folder(const std::string& folder);
 
 // Reads the kind's driver file from `path` (empty: the current directory),

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -156,6 +157,14 @@ std::string executable_folder() {
     std::string full(path, static_cast<size_t>(length));
     size_t slash = full.rfind('/');
     return slash == std::string::npos ? std::string() : full.substr(0, slash);
+}
+
+std::string data_folder(const std::string& name) {
+    const std::string folder = executable_folder();
+    if (folder.empty()) return folder;
+    const std::string installed = folder + "/../share/" + name;
+    struct stat info {};
+    return stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? installed : folder;
 }
 
 }  // namespace pc

@@ -42,5 +42,9 @@ void stop_platform();
 
 // The folder of the running executable ("" when unknown).
 std::string executable_folder();
+// Where the program's data files are: share/NAME beside the program's bin
+// folder in an installed tree (wherever the tree was moved), otherwise the
+// program's own folder, as in the build folder ("" when unknown).
+std::string data_folder(const std::string& name);
 
 }  // namespace pc

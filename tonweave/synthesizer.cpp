@@ -218,7 +218,7 @@ int tonweave_main(int argc, char** argv) {
     plot_file = table_options.plot_file;
     if (!pc::start_platform(options)) return 1;
     pc::set_sound_muted(options.mute);
-    pc::set_driver_folder(pc::executable_folder());
+    pc::set_driver_folder(pc::data_folder("tonweave"));
     // From here on any key read, at the prompt or under the plot, may end
     // the program through quit_as_stop instead of returning.
     pc::set_quit_handler(quit_as_stop);
