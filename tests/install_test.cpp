@@ -63,6 +63,7 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
         "bin/acmodule", "bin/tonweave", "bin/acmodule-course",
         "share/acmodule/fonts/TMSRMN16.FON", "share/acmodule/fonts/xfonts-100dpi.copyright",
         "share/tonweave/CGA.BGI", "share/tonweave/EGAVGA.BGI", "share/tonweave/HERC.BGI",
+        "share/tonweave/examples/square-wave.waves",
         "share/man/man1/acmodule.1.gz", "share/man/man1/tonweave.1.gz", "share/man/man1/acmodule-course.1.gz",
         "share/applications/acmodule-course.desktop", "share/applications/tonweave.desktop",
         "share/metainfo/invalid.acmodule.course.metainfo.xml", "share/metainfo/invalid.acmodule.tonweave.metainfo.xml",
