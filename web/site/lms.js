@@ -152,9 +152,12 @@ export class LmsSession {
 // exception (LMS is already finished!)"
 export function describeProblem(problem) {
   const call = problem.element ? `${problem.call}(${problem.element})` : problem.call;
-  if (!problem.code) return `${call} failed: ${problem.text || 'no reason given'}`;
+  // The words go inside a sentence of ours, which brings its own full stop.
+  const text = problem.text.replace(/\.+$/, '');
+  const diagnostic = problem.diagnostic.replace(/\.+$/, '');
+  if (!problem.code) return `${call} failed: ${text || 'no reason given'}`;
   let words = `${call} was refused: error ${problem.code}`;
-  if (problem.text) words += `, ${problem.text}`;
-  if (problem.diagnostic && problem.diagnostic !== problem.text) words += ` (${problem.diagnostic})`;
+  if (text) words += `, ${text}`;
+  if (diagnostic && diagnostic !== text) words += ` (${diagnostic})`;
   return words;
 }

@@ -40,7 +40,7 @@ test('a refusal is kept with the LMS\'s code, words and diagnostic, and worded f
   });
   const cases = [
     { why: '"false" with the LMS\'s error', api: lms({ LMSSetValue: () => 'false', LMSGetLastError: () => '405',
-        LMSGetErrorString: () => 'Incorrect Data Type', LMSGetDiagnostic: () => 'lesson_location is too long' }),
+        LMSGetErrorString: () => 'Incorrect Data Type', LMSGetDiagnostic: () => 'lesson_location is too long.' }),
       call: (s) => s.set('cmi.core.lesson_location', '140'), result: false,
       words: 'LMSSetValue(cmi.core.lesson_location) was refused: error 405, Incorrect Data Type (lesson_location is too long)' },
     { why: 'a diagnostic that repeats the error\'s words', api: lms({ LMSInitialize: () => false,

@@ -139,3 +139,21 @@ test('the screen is named for assistive technology, and the focus goes on after 
     ['start-course', 'Resume at page 150']);
   await context.close();
 });
+
+test('sound that the browser holds back is told under the screen', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  // A browser that keeps every audio context suspended, as under a strict
+  // autoplay rule.
+  await context.addInitScript(() => {
+    Object.defineProperty(AudioContext.prototype, 'state', { get: () => 'suspended' });
+    AudioContext.prototype.resume = () => new Promise(() => {});
+  });
+  const page = await context.newPage();
+  await page.goto(server.url('/index.html?program=tonweave&start'));
+  await waitForProgram(page);
+  for (const key of ['1', 'Enter', '4', '4', '0', 'Enter', '5', 'Enter', '0', 'Enter', '0', 'Enter']) await press(page, key);
+  await page.waitForSelector('#screen-notice', { state: 'visible' });
+  assert.equal(await page.textContent('#screen-notice'),
+    'The browser holds the sound back until you press a key or tap the page.');
+  await context.close();
+});
