@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "draw/panels.h"
@@ -53,6 +55,87 @@ TEST(LessonText, LinesUseOnlyTheCourseCharactersAndNoTrailingBlanks) {
             EXPECT_EQ(line[length - 1] == ' ', padded_line(text.page, k))
                 << "page " << text.page << ": \"" << line << '"';
         }
+    }
+}
+
+// Each page's text keeps its shape whatever its words: the number of lines,
+// the length of the widest line (which sets the panel's width) and the
+// blanks before the first line.
+struct Layout {
+    int16_t page;
+    int16_t lines;
+    int16_t longest;
+    int16_t indent;
+};
+
+constexpr Layout layouts[] = {
+    {   10, 6, 55, 2}, {   20, 5, 56, 2}, {   30, 5, 56, 2}, {   40, 5, 55, 2}, {   42, 6, 48, 2},
+    {   44, 8, 51, 2}, {   50, 6, 56, 2}, {   60, 6, 56, 2}, {   70, 6, 55, 2}, {   80, 5, 55, 2},
+    {   90, 3, 54, 2}, {   92, 6, 53, 2}, {   94, 4, 54, 2}, {  100, 4, 52, 2}, {  110, 4, 54, 2},
+    {  120, 5, 56, 2}, {  130, 7, 56, 2}, {  140, 5, 56, 2}, {  150, 7, 55, 2}, {  160, 7, 55, 2},
+    {  170, 6, 56, 2}, {  180, 6, 56, 2}, {  190, 6, 56, 2}, {  200, 5, 55, 2}, {  210, 6, 55, 2},
+    {  220, 4, 56, 2}, {  230, 5, 56, 2}, {  240, 5, 56, 2}, {  250, 8, 56, 2}, {  270, 6, 55, 2},
+    {  280, 5, 56, 2}, {  290, 6, 56, 2}, {  300, 5, 55, 2}, {  305, 4, 56, 2}, {  310, 2, 54, 2},
+    {10000, 5, 50, 2}, {10020, 5, 56, 2}, {10040, 3, 53, 2}, {  330, 2, 50, 2}, {11000, 5, 50, 2},
+    {11020, 5, 56, 2}, {11040, 3, 53, 2}, {  350, 2, 50, 2}, {12000, 3, 56, 3}, {12020, 3, 51, 2},
+    {  370, 2, 50, 2}, {13000, 3, 56, 3}, {13020, 3, 51, 2}, {  390, 2, 50, 2}, {  392, 6, 54, 0},
+    {  394, 4, 55, 0}, {  396, 3, 26, 0}, {  397, 4, 45, 0}, {  398, 5, 48, 0}, {  399, 3, 24, 0},
+    {  400, 5, 54, 2}, {  410, 7, 55, 2}, {  420, 5, 56, 2}, {  430, 6, 56, 2}, {  440, 3, 56, 2},
+    {  450, 7, 57, 2}, {  455, 6, 53, 0}, {  460, 6, 55, 2}, {  470, 4, 55, 2}, {  480, 8, 56, 2},
+    {  490, 7, 54, 2}, {  500, 5, 55, 2}, {  510, 5, 56, 2}, {  520, 4, 55, 2}, {  530, 5, 52, 2},
+    {  540, 6, 55, 2}, {  550, 5, 54, 0}, {  560, 6, 56, 2}, {  570, 5, 55, 2}, {  580, 6, 56, 2},
+    {  590, 5, 56, 2}, {  600, 5, 55, 2}, {  610, 5, 55, 2}, {  620, 6, 56, 2}, {  630, 3, 55, 2},
+    {  640, 7, 56, 2}, {  650, 3, 55, 2}, {  660, 4, 53, 2}, {  670, 7, 54, 2}, {14000, 4, 55, 2},
+    {14020, 3, 56, 2}, {  690, 2, 50, 2}, {15000, 4, 56, 2}, {15020, 6, 56, 2}, {  710, 2, 50, 2},
+    {16000, 7, 56, 2}, {16020, 7, 56, 2}, {  730, 2, 50, 2}, {  740, 5, 56, 2}, {  750, 2, 55, 2},
+    {  760, 8, 55, 2},
+};
+
+TEST(LessonText, EveryPageKeepsItsLineCountWidestLineAndIndent) {
+    ASSERT_EQ(std::size(layouts), lesson_texts.size());
+    for (const Layout& layout : layouts) {
+        const PageText* text = find_page_text(layout.page);
+        ASSERT_NE(text, nullptr) << layout.page;
+        const int16_t count = lines_in(text->lines);
+        EXPECT_EQ(count, layout.lines) << "page " << layout.page;
+        int widest = 0;
+        for (int16_t i = 0; i < count; ++i) {
+            const char* line = text->lines[i];
+            widest = std::max(widest, static_cast<int>(std::strlen(line)));
+            // The address at the foot of the last page stands indented under its text.
+            const bool address = layout.page == 760 && i >= count - 4;
+            const int indent = i == 0 ? layout.indent : address ? 16 : 0;
+            EXPECT_EQ(leading_blanks(line), indent) << "page " << layout.page << ": \"" << line << '"';
+        }
+        EXPECT_EQ(widest, layout.longest) << "page " << layout.page;
+    }
+}
+
+// The answer feedback and the key legends are interface text, word for word.
+TEST(LessonText, FeedbackAndKeyLegendsStandWordForWord) {
+    const auto line = [](int16_t page, int16_t i) -> std::string {
+        const PageText* text = find_page_text(page);
+        return text && i < lines_in(text->lines) ? text->lines[i] : "";
+    };
+    for (int16_t page : {330, 350, 370, 390, 690, 710, 730}) {
+        EXPECT_EQ(line(page, 0), "  Congratulations!  You have answered the question") << page;
+        EXPECT_EQ(line(page, 1), "correctly.") << page;
+    }
+    EXPECT_EQ(line(396, 0), "F1 increases the frequency");
+    EXPECT_EQ(line(396, 1), "F2 decreases the frequency");
+    EXPECT_EQ(line(396, 2), "F10 exits                 ");
+    EXPECT_EQ(line(399, 0), "F1 : increases frequency");
+    EXPECT_EQ(line(399, 1), "F2 : decrease frequency");
+    EXPECT_EQ(line(399, 2), "F10 : exits");
+
+    const std::string opening = "You have chosen an incorrect answer.  ";
+    for (const Layout& layout : layouts) {
+        if (layout.page < 10000) continue;
+        const std::string first = line(layout.page, 0);
+        const std::string prefix = std::string(static_cast<size_t>(layout.indent), ' ') + opening;
+        ASSERT_GT(first.size(), prefix.size()) << layout.page;
+        EXPECT_EQ(first.substr(0, prefix.size()), prefix) << layout.page;
+        EXPECT_NE(first[prefix.size()], ' ') << layout.page << ": \"" << first << '"';
     }
 }
 
@@ -116,8 +199,8 @@ constexpr Mention mentions[] = {
     {140, "100 uF"}, {140, "4 ohms"},
     {150, "0 Hz"}, {150, "open circuit"},
     {160, "100 Hz"}, {160, "15.92 ohms"}, {160, "0.2 times"}, {160, "0.8 times"},
-    {170, "1000 Hz"}, {170, "1.59 ohms"}, {170, "0.72 times"}, {170, "0.28 times"},
-    {180, "10,000 Hz"}, {180, ".1592 ohms"}, {180, "0.96 times"}, {180, "0.04 times"},
+    {170, "1000 Hz"}, {170, "1.592 ohms"}, {170, "0.72 times"}, {170, "0.28 times"},
+    {180, "10,000 Hz"}, {180, "0.1592 ohms"}, {180, "0.96 times"}, {180, "0.04 times"},
     {180, "short circuit"},
     {190, "4-ohm"},
     {210, "high-pass"},
@@ -141,10 +224,12 @@ constexpr Mention mentions[] = {
     {520, "880"}, {520, "1760"}, {520, "1320"}, {520, "2200"},
     {540, "tonweave"},
     {550, "tonweave"}, {550, "synthesis"},
-    {580, "80-100 Hz"}, {580, "1000-1020 Hz"},
-    {590, "50-100 Hz"}, {590, "1000-2000 Hz"},
+    {570, "similar"},
+    {580, "80 to 100 Hz"}, {580, "1000 to 1020 Hz"}, {580, "equal energy at each frequency"},
+    {590, "50 to 100 Hz"}, {590, "1000 to 2000 Hz"},
     {610, "RTA"},
     {660, "tonweave"},
+    {670, "more than one right answer"}, {670, "F10"},
     {14000, "4th"}, {14000, "3rd"}, {14000, "4800 Hz"},
     {14020, "nth harmonic"},
     {740, "KOV"}, {740, "Ohmicor"}, {740, "module 3"},
