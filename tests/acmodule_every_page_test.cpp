@@ -1,12 +1,13 @@
 // Every page of the course drawn on the built program in each display mode:
-// started on the page through the progress cell, it must come up, draw only
-// the mode's colours inside the screen, and end cleanly with nothing on
+// started on the page through the progress cell, it must come up, draw
+// nothing outside the frame area, and end cleanly with nothing on
 // standard error (in the sanitizer build a finding is printed there and
 // ends the program with a failing status).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,42 @@
 
 namespace {
 
+// The colours a screen region may show: above the frame area only the status
+// line's white on black, beside and below it only the checkered bands (and
+// the green border where it keeps a row of its own).  A picture or a label
+// that strays out of the frame area shows there in its own colour.  The
+// two-colour modes can show nothing but their two colours anywhere.
 struct Mode {
     const char* adapter;
     int width;
     int height;
-    int colours;
+    std::set<int> above_frame;
+    std::set<int> bands;
 };
+
+// Design units to pixels as acmodule maps them.
+int pixel_x(const Mode& mode, int x) { return static_cast<int>(x * ((mode.width - 1) / 800.0)); }
+int pixel_y(const Mode& mode, int y) {
+    return static_cast<int>((mode.height - 1) - y * ((mode.height - 1) / 600.0));
+}
+
+// "(x, y) colour" of the first pixel of each colour a region must not show.
+std::string strays(const course::Shot& shot, const Mode& mode) {
+    const int left = pixel_x(mode, 20), right = pixel_x(mode, 780);
+    const int top = pixel_y(mode, 570), bottom = pixel_y(mode, 20), border_top = pixel_y(mode, 571);
+    std::set<int> reported;
+    std::string found;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const bool inside = y >= top && y <= bottom && x >= left && x <= right;
+            if (inside) continue;
+            const std::set<int>& allowed = y < border_top ? mode.above_frame : mode.bands;
+            const int colour = shot.at(x, y);
+            if (allowed.count(colour) == 0 && reported.insert(colour).second)
+                found += " (" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(colour);
+        }
+    return found;
+}
 
 void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.adapter; }
 
@@ -70,9 +101,7 @@ TEST_P(EveryPage, DrawsAndEndsCleanly) {
         const course::Shot shot = course::page_shot(course, page.page);
         ASSERT_EQ(shot.width, mode.width);
         ASSERT_EQ(shot.height, mode.height);
-        int foreign = 0;
-        for (uint8_t pixel : shot.pixels) foreign += pixel >= mode.colours;
-        EXPECT_EQ(foreign, 0) << "pixels outside the mode's " << mode.colours << " colours";
+        EXPECT_EQ(strays(shot, mode), "") << "colours out of place";
         EXPECT_EQ(text_off_screen(course.run, mode), "");
         // The panel is as wide as its longest line and must end inside the
         // frame area, whose right edge is design x 780.
@@ -86,8 +115,10 @@ TEST_P(EveryPage, DrawsAndEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDisplayMode, EveryPage,
-                         ::testing::Values(Mode{"vga", 640, 480, 16}, Mode{"ega", 640, 350, 16},
-                                           Mode{"cga", 640, 200, 2}, Mode{"hercules", 720, 348, 2}),
+                         ::testing::Values(Mode{"vga", 640, 480, {0, 15}, {0, 12}},
+                                           Mode{"ega", 640, 350, {0, 15}, {0, 2, 12}},
+                                           Mode{"cga", 640, 200, {0, 1}, {0, 1}},
+                                           Mode{"hercules", 720, 348, {0, 1}, {0, 1}}),
                          [](const ::testing::TestParamInfo<Mode>& info) {
                              return std::string(info.param.adapter);
                          });

@@ -1,21 +1,17 @@
 #include "draw/voltmeter.h"
 
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "draw/draw_test_support.h"
 #include "draw/primitives.h"
 #include "platform/fonts.h"
-#include "platform/trace.h"
 
 namespace {
 
 // The instrument of the demonstrations: case (480, 280)-(540, 200).
 class Voltmeter : public DrawSurface {
 protected:
-    void SetUp() override { pc::register_fonts(ACM_FONT_DIR); }
-
     void show(int16_t mode, uint8_t background, float reading, int16_t colour = 0) {
         use_mode(mode);
         paint(background);
@@ -131,14 +127,9 @@ TEST_F(Voltmeter, ReadingSitsInTheWindow) {
     const PlaceCase cases[] = {{6, 270}, {8, 270}, {16, 270}, {18, 265}, {17, 0}};
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        const std::string trace_path = ::testing::TempDir() + "voltmeter_reading.trace";
-        ASSERT_TRUE(pc::open_trace(trace_path));
+        traced("text");
         show(c.mode, 0, 10.0f);
-        pc::close_trace();
-        std::ifstream traced(trace_path);
-        std::vector<std::string> texts;
-        for (std::string line; std::getline(traced, line);)
-            if (line.rfind("text ", 0) == 0) texts.push_back(line);
+        const std::vector<std::string> texts = traced("text");
         const Pixel corner = screen(495, c.label_y);
         const std::vector<std::string> expected_texts =
             c.label_y == 0 ? std::vector<std::string>{}
