@@ -298,10 +298,19 @@ window.addEventListener('pagehide', () => {
   else progress.finish();
 });
 
+// A page the browser kept and shows again (going back to it) starts afresh
+// on the start page; its LMS session is opened again at the next save.
+window.addEventListener('pageshow', (event) => {
+  if (!event.persisted) return;
+  leaving = false;
+  if (!running && !starting) showChooser('');
+});
+
 // The service worker keeps the site for use without a network; where the
 // browser or the server does not allow one the site simply needs the network.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
-new ResizeObserver(fitScreen).observe(element('picture'));
+element('page-stalled').remove();
+if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
 window.addEventListener('resize', fitScreen);   // a new device pixel ratio, as on zooming
 chooseAdapter(remembered(ADAPTER_KEY));
 element('start-course').addEventListener('click', () => run('acmodule'));

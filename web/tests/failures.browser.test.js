@@ -48,6 +48,20 @@ test('a program that cannot be loaded says so, and Retry loads it once the netwo
   }
 });
 
+test('a page whose scripts do not arrive says so after a few seconds', async () => {
+  const { context, page } = await freshPage();
+  await page.route('**/course.js', (route) => route.abort('internetdisconnected'));
+  await page.goto(server.url('/index.html'));
+  assert.equal(await page.isVisible('#page-stalled'), false, 'not at once');
+  await page.waitForSelector('#page-stalled', { state: 'visible', timeout: 10000 });
+  assert.match(await page.textContent('#page-stalled'), /^The course's scripts have not started\./);
+  await page.unroute('**/course.js');
+  await page.reload();
+  await page.waitForSelector('#start-course');
+  assert.equal(await page.locator('#page-stalled').count(), 0, 'gone once they run');
+  await context.close();
+});
+
 test('a server that sends the wasm with another type still runs it, and its warning stays off the page', async () => {
   const { context, page, errors } = await freshPage();
   const warnings = [];
