@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -25,29 +26,40 @@ constexpr int OPTION_NUMBER_LIMIT = 9999; // larger numbers in options count as 
 std::vector<FonFont> registered;   // in registration order, one per face and height
 int current = -1;                  // index into registered; -1 until a font is set
 
-// The rows of a glyph that hold ink, from the first to the last: letters
-// leave most of a line's height blank, and drawing skips those rows.
-struct InkRows {
-    int top = 0;
-    int count = 0;
+// What drawing needs of each character of a registered font, looked up
+// once at registration: the glyph's rows from the first to the last that
+// hold ink (letters leave most of a line's height blank), where they go, and
+// the pen's advance.  A character without a glyph is all zeros.
+struct DrawnGlyph {
+    const uint8_t* rows = nullptr;
+    int row_bytes = 0;
+    int width = 0;
+    int top = 0;             // the first inked row
+    int count = 0;           // inked rows from there
+    int left = 0;
+    int advance = 0;
 };
-std::vector<std::vector<InkRows>> registered_ink;   // per font of registered, per glyph
+using DrawnFont = std::array<DrawnGlyph, 256>;
+std::vector<DrawnFont> registered_drawn;   // per font of registered
 
-std::vector<InkRows> ink_rows(const FonFont& font) {
-    std::vector<InkRows> ink;
-    for (const FonGlyph& glyph : font.glyphs) {
-        const int row_bytes = fon_row_bytes(glyph.width);
+DrawnFont drawn_font(const FonFont& font) {
+    DrawnFont drawn{};
+    for (int c = 0; c < 256; ++c) {
+        const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c));
+        if (!glyph) continue;
+        const int row_bytes = fon_row_bytes(glyph->width);
         auto blank = [&](int row) {
             for (int b = 0; b < row_bytes; ++b)
-                if (glyph.rows[static_cast<size_t>(row * row_bytes + b)]) return false;
+                if (glyph->rows[static_cast<size_t>(row * row_bytes + b)]) return false;
             return true;
         };
         int top = 0, bottom = font.height;
         while (top < bottom && blank(top)) ++top;
         while (bottom > top && blank(bottom - 1)) --bottom;
-        ink.push_back({top, bottom - top});
+        drawn[static_cast<size_t>(c)] = {glyph->rows.data() + top * row_bytes, row_bytes, glyph->width, top,
+                                         bottom - top, glyph->left, glyph->advance};
     }
-    return ink;
+    return drawn;
 }
 
 // What an option string asks for; -1 leaves a size free.
@@ -150,8 +162,8 @@ int16_t register_fonts(const std::string& folder) {
         if (!read_fon_file((std::filesystem::path(folder) / name).string(), font)) continue;
         ++loaded;
         if (already_registered(font)) continue;
-        registered_ink.push_back(ink_rows(font));
         registered.push_back(std::move(font));
+        registered_drawn.push_back(drawn_font(registered.back()));
         ++added;
     }
     return loaded == 0 ? NO_FONT_FILES : to_int16(added);
@@ -159,7 +171,7 @@ int16_t register_fonts(const std::string& folder) {
 
 void unregister_fonts() {
     registered.clear();
-    registered_ink.clear();
+    registered_drawn.clear();
     current = -1;
 }
 
@@ -185,10 +197,9 @@ int16_t font_height() {
 
 int16_t text_extent(const std::string& text) {
     if (current < 0) return to_int16(video_config().cell_width * static_cast<int>(text.size()));
-    const FonFont& font = registered[static_cast<size_t>(current)];
+    const DrawnFont& font = registered_drawn[static_cast<size_t>(current)];
     int width = 0;
-    for (char c : text)
-        if (const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c))) width += glyph->advance;
+    for (char c : text) width += font[static_cast<unsigned char>(c)].advance;
     return to_int16(width);
 }
 
@@ -198,17 +209,12 @@ void draw_text(const std::string& text) {
     if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(text));
     int pen = x;
     if (current >= 0) {
-        const FonFont& font = registered[static_cast<size_t>(current)];
-        const std::vector<InkRows>& ink = registered_ink[static_cast<size_t>(current)];
+        const DrawnFont& font = registered_drawn[static_cast<size_t>(current)];
         for (char c : text) {
-            const FonGlyph* glyph = fon_glyph(font, static_cast<unsigned char>(c));
-            if (!glyph) continue;
-            const InkRows& rows = ink[static_cast<size_t>(glyph - font.glyphs.data())];
-            const int row_bytes = fon_row_bytes(glyph->width);
-            if (rows.count > 0)
-                paint_bits(glyph->rows.data() + rows.top * row_bytes, row_bytes, glyph->width, rows.count,
-                           pen + glyph->left, y + rows.top);
-            pen += glyph->advance;
+            const DrawnGlyph& glyph = font[static_cast<unsigned char>(c)];
+            if (glyph.count > 0)
+                paint_bits(glyph.rows, glyph.row_bytes, glyph.width, glyph.count, pen + glyph.left, y + glyph.top);
+            pen += glyph.advance;
         }
     } else {
         VideoConfig config = video_config();

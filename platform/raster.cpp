@@ -598,6 +598,19 @@ void write_cells(const std::string& text) {
 void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
     ensure_initialised();
     const int screen_width = surface.config.width;
+    // Most glyphs lie wholly on the screen, groups of eight and all.
+    const int bytes = (width + 7) / 8;
+    if (x >= 0 && y >= 0 && x + bytes * 8 <= screen_width && y + height <= surface.config.height && width > 0) {
+        const auto last_keep = static_cast<uint8_t>(0xFF << ((8 - (width & 7)) & 7));
+        const uint64_t ink = eight_of(surface.colour);
+        uint8_t* out = surface.pixels.data() + static_cast<size_t>(y) * screen_width + x;
+        for (int row = 0; row < height; ++row, rows += row_bytes, out += screen_width) {
+            for (int b = 0; b < bytes - 1; ++b)
+                if (rows[b]) blend8(out + b * 8, rows[b], ink);
+            if (const uint8_t byte = rows[bytes - 1] & last_keep) blend8(out + (bytes - 1) * 8, byte, ink);
+        }
+        return;
+    }
     // The bitmap's columns [left, right) and rows [top, bottom) on the screen.
     const int left = std::max(0, -x), right = std::min(width, screen_width - x);
     const int top = std::max(0, -y), bottom = std::min(height, surface.config.height - y);
