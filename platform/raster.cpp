@@ -93,6 +93,7 @@ struct Surface {
     uint32_t palette[16] = {};
     uint32_t phosphor = 0xFFFFFF;
     bool initialised = false;
+    uint64_t generation = 0;   // counts the changes of what compose_frame shows
 };
 
 Surface surface;
@@ -242,6 +243,7 @@ void draw_cell(uint8_t* top_left, int stride, const CellFont& font, int cell_wid
 }
 
 void apply_mode(const ModeInfo& info) {
+    ++surface.generation;
     VideoConfig& config = surface.config;
     const AdapterInfo& adapter = adapter_info(surface.adapter);
     config.mode = info.mode;
@@ -333,6 +335,7 @@ int16_t get_color() {
 
 void clear_screen() {
     ensure_initialised();
+    ++surface.generation;
     std::fill(surface.pixels.begin(), surface.pixels.end(), 0);
     for (Cell& cell : surface.cells) cell = Cell{};
 }
@@ -344,6 +347,7 @@ void move_to(int16_t x, int16_t y) {
 
 void line_to(int16_t x, int16_t y) {
     ensure_initialised();
+    ++surface.generation;
     line(surface.x, surface.y, x, y, surface.colour);
     surface.x = x;
     surface.y = y;
@@ -351,6 +355,7 @@ void line_to(int16_t x, int16_t y) {
 
 void pattern_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint16_t pattern) {
     ensure_initialised();
+    ++surface.generation;
     line(x0, y0, x1, y1, surface.colour, pattern);
 }
 
@@ -361,6 +366,7 @@ void get_position(int16_t& x, int16_t& y) {
 
 void rectangle(bool filled, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     ensure_initialised();
+    ++surface.generation;
     int left = std::min(x0, x1), right = std::max(x0, x1);
     int top = std::min(y0, y1), bottom = std::max(y0, y1);
     if (!filled) {
@@ -383,6 +389,7 @@ void rectangle(bool filled, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
 // closed, symmetric and never leaves the box.
 void ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     ensure_initialised();
+    ++surface.generation;
     const int left = std::min(x0, x1), right = std::max(x0, x1);
     const int top = std::min(y0, y1), bottom = std::max(y0, y1);
     const int width2 = right - left, height2 = bottom - top;
@@ -499,6 +506,7 @@ void flood_fill(int16_t x, int16_t y, int16_t border) {
     ensure_initialised();
     const uint8_t edge = clamp_colour(border);
     if (!on_screen(x, y) || *pixel_at(x, y) == edge) return;
+    ++surface.generation;
     const int width = surface.config.width, height = surface.config.height;
     const int words = (width + WORD_PIXELS - 1) / WORD_PIXELS;
     if (open_row_words != words || open_row_fill.size() != static_cast<size_t>(height) || ++fill_number == 0) {
@@ -541,11 +549,13 @@ void get_fill_mask(uint8_t mask[8]) { std::memcpy(mask, surface.mask, sizeof sur
 
 void set_pixel(int16_t x, int16_t y) {
     ensure_initialised();
+    ++surface.generation;
     put(x, y, surface.colour);
 }
 
 void plot(int16_t x, int16_t y, uint8_t colour) {
     ensure_initialised();
+    ++surface.generation;
     put(x, y, colour);
 }
 
@@ -561,6 +571,7 @@ void set_text_position(int16_t row, int16_t column) {
 
 void write_cells(const std::string& text) {
     ensure_initialised();
+    ++surface.generation;
     if (tracing()) {
         trace("cells " + std::to_string(surface.text_row) + " " + std::to_string(surface.text_column) +
               " " + quoted(text));
@@ -597,6 +608,7 @@ void write_cells(const std::string& text) {
 
 void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
     ensure_initialised();
+    ++surface.generation;
     const int screen_width = surface.config.width;
     // Most glyphs lie wholly on the screen, groups of eight and all.
     const int bytes = (width + 7) / 8;
@@ -645,10 +657,13 @@ void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x
 
 Cell* text_cells() {
     ensure_initialised();
+    ++surface.generation;
     return surface.cells;
 }
 
 void set_text_cursor(int16_t column, int16_t row, bool visible) {
+    if (column == surface.cursor_column && row == surface.cursor_row && visible == surface.cursor_visible) return;
+    ++surface.generation;
     surface.cursor_column = column;
     surface.cursor_row = row;
     surface.cursor_visible = visible;
@@ -718,6 +733,24 @@ Frame compose_frame(bool cursor_on) {
     return frame;
 }
 
-void set_phosphor(uint32_t rgb) { surface.phosphor = rgb; }
+void set_phosphor(uint32_t rgb) {
+    surface.phosphor = rgb;
+    ++surface.generation;
+}
+
+uint64_t frame_generation() { return surface.generation; }
+
+bool text_cursor_cell(int16_t& x, int16_t& y, int16_t& width, int16_t& height) {
+    ensure_initialised();
+    const VideoConfig& config = surface.config;
+    if (!config.text || !surface.cursor_visible || surface.cursor_column < 1 || surface.cursor_row < 1 ||
+        surface.cursor_column > TEXT_COLUMNS || surface.cursor_row > TEXT_ROWS)
+        return false;
+    width = config.cell_width;
+    height = config.cell_height;
+    x = static_cast<int16_t>((surface.cursor_column - 1) * width);
+    y = static_cast<int16_t>((surface.cursor_row - 1) * height);
+    return true;
+}
 
 }  // namespace pc

@@ -80,7 +80,9 @@ struct Cell {
 };
 constexpr int TEXT_COLUMNS = 80;
 constexpr int TEXT_ROWS = 25;
-Cell* text_cells();                        // row-major, TEXT_ROWS x TEXT_COLUMNS
+// Row-major, TEXT_ROWS x TEXT_COLUMNS.  Each call counts as a change of the
+// frame: write through the pointer before the next compose_frame, not after.
+Cell* text_cells();
 void set_text_cursor(int16_t column, int16_t row, bool visible);  // from 1
 // The 25 lines of a text screen as plain characters (for .txt snapshots).
 std::vector<std::string> text_screen_lines();
@@ -97,5 +99,12 @@ struct Frame {
 Frame compose_frame(bool cursor_on);
 // Two-colour modes show index 1 in this colour (white, amber or green phosphor).
 void set_phosphor(uint32_t rgb);
+// Moves on with every change of what compose_frame shows (drawing, cells,
+// the cursor, the mode, the phosphor), so that a presenter shows each frame
+// once and nothing while nothing changes.
+uint64_t frame_generation();
+// The text cursor's cell in frame pixels, all that a blink changes; false
+// when the frame has no cursor to blink (a graphics mode, or hidden).
+bool text_cursor_cell(int16_t& x, int16_t& y, int16_t& width, int16_t& height);
 
 }  // namespace pc

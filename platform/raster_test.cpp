@@ -458,6 +458,62 @@ TEST_F(Raster, FloodFillsStayRightWhenTheFillNumberComesRound) {
     EXPECT_EQ(count(7, 11, 201, 599, 209), 589 * 9);
 }
 
+// A presenter shows a frame again only when its generation moved: every
+// operation that can change the picture moves it, and reading does not.
+TEST_F(Raster, EveryChangeOfThePictureMovesTheFrameGeneration) {
+    struct Case {
+        const char* name;
+        void (*operation)();
+        bool changes;
+    };
+    static const uint8_t glyph[2] = {0x80, 0x40};
+    const Case cases[] = {
+        {"set_pixel", [] { pc::set_pixel(1, 1); }, true},
+        {"plot", [] { pc::plot(2, 2, 3); }, true},
+        {"line_to", [] { pc::line_to(20, 20); }, true},
+        {"pattern_line", [] { pc::pattern_line(0, 5, 50, 5, 0xCCCC); }, true},
+        {"rectangle", [] { pc::rectangle(true, 5, 5, 9, 9); }, true},
+        {"ellipse", [] { pc::ellipse(30, 30, 40, 36); }, true},
+        {"flood_fill", [] { pc::flood_fill(100, 100, 15); }, true},
+        {"paint_bits", [] { pc::paint_bits(glyph, 1, 2, 2, 60, 60); }, true},
+        {"write_cells", [] { pc::write_cells("ab"); }, true},
+        {"clear_screen", [] { pc::clear_screen(); }, true},
+        {"set_video_mode", [] { pc::set_video_mode(pc::MODE_VGA_HI); }, true},
+        {"set_phosphor", [] { pc::set_phosphor(0xFFB000); }, true},
+        {"text_cells", [] { pc::text_cells()[0].ch = 'x'; }, true},
+        {"set_text_cursor", [] { pc::set_text_cursor(3, 4, true); }, true},
+        {"set_color", [] { pc::set_color(4); }, false},
+        {"move_to", [] { pc::move_to(7, 7); }, false},
+        {"get_pixel", [] { pc::get_pixel(1, 1); }, false},
+        {"video_config", [] { pc::video_config(); }, false},
+        {"compose_frame", [] { pc::compose_frame(true); }, false},
+        {"set_fill_mask", [] { pc::set_fill_mask(checker); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = pc::frame_generation();
+        c.operation();
+        EXPECT_EQ(pc::frame_generation() != before, c.changes) << c.name;
+    }
+    const uint64_t before = pc::frame_generation();
+    pc::set_text_cursor(3, 4, true);
+    EXPECT_EQ(pc::frame_generation(), before) << "the cursor where it was already";
+}
+
+TEST_F(Raster, TheCursorsCellIsWhereABlinkRedraws) {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    EXPECT_FALSE(pc::text_cursor_cell(x, y, w, h)) << "a graphics mode has no cursor";
+    use(pc::Adapter::vga, pc::MODE_TEXT_COLOUR);
+    pc::set_text_cursor(5, 2, true);
+    ASSERT_TRUE(pc::text_cursor_cell(x, y, w, h));
+    EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({32, 16, 8, 16}));
+    use(pc::Adapter::hercules, pc::MODE_TEXT_MONO);
+    pc::set_text_cursor(80, 25, true);
+    ASSERT_TRUE(pc::text_cursor_cell(x, y, w, h));
+    EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({711, 336, 9, 14}));
+    pc::set_text_cursor(80, 25, false);
+    EXPECT_FALSE(pc::text_cursor_cell(x, y, w, h)) << "hidden";
+}
+
 TEST_F(Raster, TextModeFramesRenderCellsWithTheirAttributes) {
     use(pc::Adapter::vga, pc::MODE_TEXT_COLOUR);
     pc::Cell* cells = pc::text_cells();

@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "keyboard.h"
 #include "options.h"
@@ -138,9 +140,17 @@ void SDLCALL fill_audio(void*, Uint8* stream, int length) {
 
 class WindowPresenter final : public Presenter {
 public:
-    WindowPresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    WindowPresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+        // For tests and measurements: a line for each present, what caused it
+        // and the area of the frame it took anew.
+        SDL_RendererInfo info{};
+        retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        const char* log = SDL_getenv("ACM_PRESENT_LOG");
+        if (log && *log && (present_log_ = std::fopen(log, "w"))) std::setvbuf(present_log_, nullptr, _IOLBF, 0);
+    }
 
     ~WindowPresenter() override {
+        if (present_log_) std::fclose(present_log_);
         close_sound();
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
@@ -164,7 +174,7 @@ public:
                 take_events();
             }
             if (key_pushed_) return true;
-            if (redraw_ || (video_config().text && cursor_on() != shown_cursor_)) present();
+            present();
         }
         return false;
     }
@@ -266,43 +276,90 @@ private:
         }
     }
 
-    // Palette indices to the texture's colours, then the picture into the window.
+    // The picture into the window when there is something new to show: a
+    // changed frame, a window that needs it again, or the text cursor's next
+    // blink, for which only the cursor's cell of the texture is redone.
     void present() {
-        bool cursor = cursor_on();
+        const bool cursor = cursor_on();
+        const uint64_t generation = frame_generation();
+        const bool changed = generation != shown_generation_;
+        int16_t x = 0, y = 0, w = 0, h = 0;
+        const bool blink = cursor != shown_cursor_ && text_cursor_cell(x, y, w, h);
+        if (!changed && !redraw_ && !blink) return;
         Frame frame = compose_frame(cursor);
         if (!frame.pixels || frame.width <= 0 || frame.height <= 0) return;
-        if (!texture_ || texture_width_ != frame.width || texture_height_ != frame.height) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const SDL_Rect target = picture_rect(width, height);
+        // The renderer scales a texture of the frame's size; the software
+        // renderer gets one of the picture's size, scaled here, since the
+        // window keeps what it drew and a blink then copies only its cell.
+        const int texture_width = retained_ ? target.w : frame.width;
+        const int texture_height = retained_ ? target.h : frame.height;
+        if (texture_width <= 0 || texture_height <= 0) return;
+        if (!texture_ || texture_width_ != texture_width || texture_height_ != texture_height) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame.width, frame.height);
+                                         texture_width, texture_height);
             if (!texture_) return;
             SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-            texture_width_ = frame.width;
-            texture_height_ = frame.height;
+            texture_width_ = texture_width;
+            texture_height_ = texture_height;
+            texture_filled_ = false;
         }
+        const bool whole = changed || !texture_filled_;
+        const SDL_Rect area = whole ? SDL_Rect{0, 0, frame.width, frame.height} : blink ? SDL_Rect{x, y, w, h} : SDL_Rect{};
+        SDL_Rect taken{};
+        if (area.w > 0 && !fill_texture(frame, area, taken)) return;
+        texture_filled_ = true;
+        if (retained_ && !whole && !redraw_) {
+            SDL_Rect onto{target.x + taken.x, target.y + taken.y, taken.w, taken.h};
+            SDL_RenderCopy(renderer_, texture_, &taken, &onto);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        }
+        SDL_RenderPresent(renderer_);
+        if (present_log_) {
+            std::fprintf(present_log_, "%s %d %d %d %d\n", whole ? "frame" : blink ? "cursor" : "window", area.x,
+                         area.y, area.w, area.h);
+        }
+        shown_generation_ = generation;
+        shown_cursor_ = cursor;
+        shown_at_ = SDL_GetTicks();
+        redraw_ = false;
+    }
+
+    // The texture's pixels that show an area of the frame, in their colours;
+    // `taken` is where they lie in the texture.  A texture pixel shows the
+    // frame pixel its left or top edge falls on.
+    bool fill_texture(const Frame& frame, const SDL_Rect& area, SDL_Rect& taken) {
+        auto first_showing = [](int frame_at, int texture_size, int frame_size) {
+            return (frame_at * texture_size + frame_size - 1) / frame_size;
+        };
+        const int left = first_showing(area.x, texture_width_, frame.width);
+        const int right = first_showing(area.x + area.w, texture_width_, frame.width);
+        const int top = first_showing(area.y, texture_height_, frame.height);
+        const int bottom = first_showing(area.y + area.h, texture_height_, frame.height);
+        taken = SDL_Rect{left, top, right - left, bottom - top};
+        if (taken.w <= 0 || taken.h <= 0) return true;
         // An index past the mode's colours shows as its highest colour, as drawing clamps it.
         Uint32 colours[256];
         int last = std::max(1, static_cast<int>(frame.colours)) - 1;
         for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | frame.palette[std::min(i, last)];
+        columns_.resize(static_cast<size_t>(taken.w));
+        for (int x = 0; x < taken.w; ++x) columns_[static_cast<size_t>(x)] = (left + x) * frame.width / texture_width_;
         void* locked = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return;
-        for (int y = 0; y < frame.height; ++y) {
-            const uint8_t* source = frame.pixels + static_cast<size_t>(y) * frame.width;
+        if (SDL_LockTexture(texture_, &taken, &locked, &pitch) != 0) return false;
+        for (int y = 0; y < taken.h; ++y) {
+            const uint8_t* source = frame.pixels + static_cast<size_t>((top + y) * frame.height / texture_height_) * frame.width;
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<size_t>(y) * pitch);
-            for (int x = 0; x < frame.width; ++x) row[x] = colours[source[x]];
+            for (int x = 0; x < taken.w; ++x) row[x] = colours[source[columns_[static_cast<size_t>(x)]]];
         }
         SDL_UnlockTexture(texture_);
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        SDL_Rect target = picture_rect(width, height);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
-        shown_cursor_ = cursor;
-        shown_at_ = SDL_GetTicks();
-        redraw_ = false;
+        return true;
     }
 
     // The device opens at the first sound; when there is none, sound stays off.
@@ -342,7 +399,12 @@ private:
     bool redraw_ = true;
     bool key_pushed_ = false;
     bool shown_cursor_ = true;
+    uint64_t shown_generation_ = 0;
+    bool texture_filled_ = false;   // the texture holds a whole frame
+    bool retained_ = false;         // a software renderer: the window keeps what was drawn
+    std::vector<int> columns_;      // the frame column of each texture column being filled
     Uint32 shown_at_ = 0;
+    std::FILE* present_log_ = nullptr;
 };
 
 }  // namespace

@@ -135,7 +135,8 @@ struct Rect {
 class WindowedRun {
 public:
     WindowedRun(const std::string& display, const std::string& dir, const std::string& program,
-                const std::vector<std::string>& options, const std::string& keys)
+                const std::vector<std::string>& options, const std::string& keys,
+                const std::vector<EnvChange>& more_env = {})
         : dir_(dir), program_(program) {
         std::vector<std::string> args = {program_path(program), "--trace=" + dir_ + "/trace.txt",
                                           "--snapshot=" + dir_, "--keys=" + keys};
@@ -155,6 +156,7 @@ public:
                                // Nothing reaches the desktop session of whoever runs the tests.
                                {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
                                {"ASAN_OPTIONS", asan.c_str()}});
+        env.insert(env.end(), more_env.begin(), more_env.end());
         pid_ = spawn_program(args, dir_, env, dir_ + "/stdout.txt", dir_ + "/stderr.txt");
     }
     ~WindowedRun() {
@@ -241,11 +243,12 @@ Sounded sounded(const std::vector<float>& samples) {
 }
 
 // acmodule as the course shell starts it, on START_PAGE.
-WindowedRun start_acmodule(const std::string& display, std::vector<std::string> options, const std::string& keys) {
+WindowedRun start_acmodule(const std::string& display, std::vector<std::string> options, const std::string& keys,
+                           const std::vector<EnvChange>& more_env = {}) {
     std::string dir = make_temp_dir("window");
     write_cell_file(dir, CELL_ADDRESS, START_PAGE);
     options.push_back(launch_argument(CELL_OFFSET, CELL_SEGMENT));
-    return WindowedRun(display, dir, "acmodule", options, keys);
+    return WindowedRun(display, dir, "acmodule", options, keys, more_env);
 }
 
 // The window named `title`: its place on the screen and its size.
@@ -575,6 +578,95 @@ TEST_F(WindowSmoke, TheTextCursorBlinksInItsCell) {
     });
     EXPECT_TRUE(blinked) << "shown " << shown << ", hidden " << hidden << "; " << problem;
     EXPECT_EQ(run.end(SIGTERM), 0);
+}
+
+// The window presenter's log of presents (ACM_PRESENT_LOG): one line each,
+// what caused it ("frame", "cursor" or "window") and the area of the frame
+// it took anew.
+struct Present {
+    std::string cause;
+    Rect area;
+};
+
+std::vector<Present> presents(const std::string& path) {
+    std::vector<Present> all;
+    std::istringstream lines(read_file(path));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        Present present;
+        fields >> present.cause >> present.area.x >> present.area.y >> present.area.w >> present.area.h;
+        all.push_back(present);
+    }
+    return all;
+}
+
+size_t frame_presents(const std::vector<Present>& all) {
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const Present& p) { return p.cause == "frame"; }));
+}
+
+struct RendererCase {
+    const char* name;
+    std::vector<EnvChange> env;
+};
+
+// Each renderer the window may get: the default one, and SDL's software
+// renderer drawing straight into the window, as on a desktop without GL.
+const RendererCase renderer_cases[] = {
+    {"default renderer", {}},
+    {"software renderer", {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}},
+};
+
+TEST_F(WindowSmoke, EachPageIsPresentedOnceAndNothingWhileItWaits) {
+    for (const RendererCase& renderer : renderer_cases) {
+        SCOPED_TRACE(renderer.name);
+        const std::string log = make_temp_dir("presents") + "/presents.txt";
+        std::vector<EnvChange> env = renderer.env;
+        env.push_back({"ACM_PRESENT_LOG", log.c_str()});
+        WindowedRun run = start_acmodule(display_.name(), {"--scale=1"}, "<F10><F10><F10>", env);
+        ASSERT_TRUE(run.waiting_after(4)) << run.result().err;
+        ASSERT_TRUE(eventually([&] { return frame_presents(presents(log)) >= 4; }));
+        const size_t on_last_page = presents(log).size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));   // waiting on page 40
+        const std::vector<Present> all = presents(log);
+        EXPECT_EQ(frame_presents(all), 4u) << "pages 10, 20, 30 and 40, each once";
+        EXPECT_EQ(all.size(), on_last_page) << "presents while the page waits";
+        // Beside them only what the desktop asked for when the window appeared.
+        EXPECT_LE(all.size() - frame_presents(all), 2u);
+        for (const Present& present : all) {
+            EXPECT_NE(present.cause, "cursor") << "a graphics mode has no cursor to blink";
+            if (present.cause == "frame") {
+                EXPECT_EQ(present.area.w * present.area.h, 640 * 480);
+            }
+        }
+        EXPECT_EQ(run.end(SIGTERM), 0);
+    }
+}
+
+TEST_F(WindowSmoke, TonweaveIdleAtItsPromptRedrawsOnlyTheBlinkingCell) {
+    for (const RendererCase& renderer : renderer_cases) {
+        SCOPED_TRACE(renderer.name);
+        const std::string log = make_temp_dir("presents") + "/presents.txt";
+        std::vector<EnvChange> env = renderer.env;
+        env.push_back({"ACM_PRESENT_LOG", log.c_str()});
+        WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {"--scale=3"}, "", env);
+        ASSERT_TRUE(run.waiting_after(1)) << run.result().err;
+        ASSERT_TRUE(eventually([&] { return frame_presents(presents(log)) >= 1; }));
+        const size_t at_prompt = presents(log).size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // about five blinks
+        const std::vector<Present> all = presents(log);
+        std::vector<Present> idle(all.begin() + static_cast<std::ptrdiff_t>(at_prompt), all.end());
+        EXPECT_GE(idle.size(), 3u);
+        EXPECT_LE(idle.size(), 8u);
+        for (const Present& present : idle) {
+            if (present.cause == "window") continue;   // the desktop asking for the picture again
+            EXPECT_EQ(present.cause, "cursor");
+            EXPECT_EQ(present.area.w, 8);
+            EXPECT_EQ(present.area.h, 16);
+            EXPECT_EQ(present.area.x % 8, 0);
+            EXPECT_EQ(present.area.y % 16, 0);
+        }
+        EXPECT_EQ(run.end(SIGTERM), 0);
+    }
 }
 
 }  // namespace
