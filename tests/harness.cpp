@@ -33,6 +33,17 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
+std::string command_output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
+        pclose(pipe);
+    }
+    return text;
+}
+
 static std::string shell_quote(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) {

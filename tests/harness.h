@@ -50,3 +50,5 @@ std::vector<std::string> trace_events(const RunResult& run, const std::string& w
 std::vector<int> traced_pages(const RunResult& run);
 
 std::string read_file(const std::string& path);
+// What a shell command line writes on its standard output.
+std::string command_output(const std::string& command);

@@ -1,7 +1,6 @@
 // The manual pages in packaging/man against the programs' own --help: the
 // same options, the version of the build, the usual sections, and pages that
 // man renders without a warning.
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -13,17 +12,6 @@
 #include "harness.h"
 
 namespace {
-
-std::string command_output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-        pclose(pipe);
-    }
-    return text;
-}
 
 std::set<std::string> option_names(const std::string& line) {
     static const std::regex option("--[a-z][a-z-]*");

@@ -52,15 +52,7 @@ bool have_command(const std::string& name) {
 
 // Output of a shell command run with DISPLAY set.
 std::string command_output(const std::string& display, const std::string& command) {
-    std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
-        pclose(pipe);
-    }
-    return text;
+    return ::command_output("DISPLAY=" + display + " " + command + " 2>/dev/null");
 }
 
 bool eventually(const std::function<bool()>& condition, int seconds = 20) {
