@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "course_model.h"
 #include "course_run.h"
 
 namespace {
@@ -17,18 +18,12 @@ struct Step {
     int answer;   // a quiz's right answer mask; 0 for lesson and demonstration pages
 };
 
-// Every page of the main path in the order F10 and right answers show them.
+// Every page of the main path in the order F10 and right answers show them,
+// as the program's page table has it.
 std::vector<Step> main_path() {
     std::vector<Step> path;
-    const int quizzes[][2] = {{320, 4}, {340, 8}, {360, 8}, {380, 1}, {680, 4}, {700, 10}, {720, 3}};
-    const int extra[] = {42, 44, 92, 94, 305, 392, 394, 396, 397, 398, 399, 455};
-    for (int page = 10; page <= 760; page += 10)
-        if (page != 260) path.push_back({page, 0});
-    for (int page : extra) path.push_back({page, 0});
-    std::sort(path.begin(), path.end(), [](const Step& a, const Step& b) { return a.page < b.page; });
-    for (Step& step : path)
-        for (const auto& quiz : quizzes)
-            if (step.page == quiz[0]) step.answer = quiz[1];
+    for (const model::Page* at = model::find(10); at; at = model::find(at->next))
+        path.push_back({at->page, at->kind == model::Kind::quiz ? at->expected : 0});
     return path;
 }
 

@@ -70,15 +70,24 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
         int16_t set_cell;   // written into the memory before the run; -1 leaves it
         const char* keys;
         std::vector<int> pages;
-        const char* said;
+        std::string said;
         int16_t cell_after;
     };
+    // The first pages and the last one, as the page table has them.
+    const int16_t first = 10;
+    const int16_t second = model::find(first)->next;
+    const int16_t third = model::find(second)->next;
+    const int16_t fourth = model::find(third)->next;
+    int16_t last = first;
+    while (model::find(last)->next != model::COMPLETED) last = model::find(last)->next;
+    const auto resume = [](int16_t page) { return "You will resume at page " + std::to_string(page) + ".\n"; };
     const Step steps[] = {
-        {"a new student starts at the first page", -1, "<F10><ESC>", {10, 20}, "You will resume at page 20.\n", 20},
-        {"the next run resumes there", -1, "<F10><F10><F9><ESC>", {20, 30, 40, 30}, "You will resume at page 40.\n", 40},
-        {"the last page completes the module", 760, "<F10>", {760},
-         "module completed\nquizzes right at the first try: 0 of 7\n", 10},
-        {"after completing, the course starts over", -1, "<ESC>", {10}, "You will resume at page 10.\n", 10},
+        {"a new student starts at the first page", -1, "<F10><ESC>", {first, second}, resume(second), second},
+        {"the next run resumes there", -1, "<F10><F10><F9><ESC>", {second, third, fourth, third}, resume(fourth),
+         fourth},
+        {"the last page completes the module", last, "<F10>", {last},
+         "module completed\nquizzes right at the first try: 0 of 7\n", first},
+        {"after completing, the course starts over", -1, "<ESC>", {first}, resume(first), first},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

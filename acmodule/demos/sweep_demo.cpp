@@ -1,7 +1,7 @@
 // sweep_demo - one key loop serves both demonstrations; they differ in the
 // reactance formula and the pictures.
 // Depends on: the text panels, the demonstration pictures, the voltmeter,
-// the drawing primitives, the runner's screen and status line, the raster
+// the drawing primitives, the screen frame, the runner's status line, the raster
 // surface and the keyboard.
 #include "demos/sweep_demo.h"
 

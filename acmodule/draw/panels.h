@@ -1,5 +1,5 @@
 // Text panels: a text block in a filled rectangle with a black drop shadow.
-// A block is a run of text_lines; count is its number of lines plus one.
+// A block is an array of screen lines; count is its number of lines plus one.
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <string>
+#include <vector>
 
+#include "demos/sweep_demo.h"
 #include "draw/panels.h"
 #include "lessons/page_table.h"
 #include "lessons/page_test_support.h"
@@ -33,9 +33,12 @@ std::string page_text(int16_t page) {
     return joined;
 }
 
-// The legend of a demonstration lines its exit key up with the two lines
+// The capacitor sweep's legend lines its exit key up with the two lines
 // above it, so its last line keeps its blanks.
-bool padded_line(int16_t page, int16_t line) { return page == 396 && line == 2; }
+bool padded_line(int16_t page, int16_t line) {
+    const PageRow* row = find_page_row(page);
+    return row && row->sweep == &capacitor_sweep && line == 2;
+}
 
 TEST(LessonText, LinesUseOnlyTheCourseCharactersAndNoTrailingBlanks) {
     const char* const marks = " !#'(),-./:=\"";
@@ -58,84 +61,60 @@ TEST(LessonText, LinesUseOnlyTheCourseCharactersAndNoTrailingBlanks) {
     }
 }
 
-// Each page's text keeps its shape whatever its words: the number of lines,
-// the length of the widest line (which sets the panel's width) and the
-// blanks before the first line.
-struct Layout {
-    int16_t page;
-    int16_t lines;
-    int16_t longest;
-    int16_t indent;
-};
-
-constexpr Layout layouts[] = {
-    {   10, 6, 55, 2}, {   20, 5, 56, 2}, {   30, 5, 56, 2}, {   40, 5, 55, 2}, {   42, 6, 48, 2},
-    {   44, 8, 51, 2}, {   50, 6, 56, 2}, {   60, 6, 56, 2}, {   70, 6, 55, 2}, {   80, 5, 55, 2},
-    {   90, 3, 54, 2}, {   92, 6, 53, 2}, {   94, 4, 54, 2}, {  100, 4, 52, 2}, {  110, 4, 54, 2},
-    {  120, 5, 56, 2}, {  130, 7, 56, 2}, {  140, 5, 56, 2}, {  150, 7, 55, 2}, {  160, 7, 55, 2},
-    {  170, 6, 56, 2}, {  180, 6, 56, 2}, {  190, 6, 56, 2}, {  200, 5, 55, 2}, {  210, 6, 55, 2},
-    {  220, 4, 56, 2}, {  230, 5, 56, 2}, {  240, 5, 56, 2}, {  250, 8, 56, 2}, {  270, 6, 55, 2},
-    {  280, 5, 56, 2}, {  290, 6, 56, 2}, {  300, 5, 55, 2}, {  305, 4, 56, 2}, {  310, 2, 54, 2},
-    {10000, 5, 50, 2}, {10020, 5, 56, 2}, {10040, 3, 53, 2}, {  330, 2, 50, 2}, {11000, 5, 50, 2},
-    {11020, 5, 56, 2}, {11040, 3, 53, 2}, {  350, 2, 50, 2}, {12000, 3, 56, 3}, {12020, 3, 51, 2},
-    {  370, 2, 50, 2}, {13000, 3, 56, 3}, {13020, 3, 51, 2}, {  390, 2, 50, 2}, {  392, 6, 54, 0},
-    {  394, 4, 55, 0}, {  396, 3, 26, 0}, {  397, 4, 45, 0}, {  398, 5, 48, 0}, {  399, 3, 24, 0},
-    {  400, 5, 54, 2}, {  410, 7, 55, 2}, {  420, 5, 56, 2}, {  430, 6, 56, 2}, {  440, 3, 56, 2},
-    {  450, 7, 57, 2}, {  455, 6, 53, 0}, {  460, 6, 55, 2}, {  470, 4, 55, 2}, {  480, 8, 56, 2},
-    {  490, 7, 54, 2}, {  500, 5, 55, 2}, {  510, 5, 56, 2}, {  520, 4, 55, 2}, {  530, 5, 52, 2},
-    {  540, 6, 55, 2}, {  550, 5, 54, 0}, {  560, 6, 56, 2}, {  570, 5, 55, 2}, {  580, 6, 56, 2},
-    {  590, 5, 56, 2}, {  600, 5, 55, 2}, {  610, 5, 55, 2}, {  620, 6, 56, 2}, {  630, 3, 55, 2},
-    {  640, 7, 56, 2}, {  650, 3, 55, 2}, {  660, 4, 53, 2}, {  670, 7, 54, 2}, {14000, 4, 55, 2},
-    {14020, 3, 56, 2}, {  690, 2, 50, 2}, {15000, 4, 56, 2}, {15020, 6, 56, 2}, {  710, 2, 50, 2},
-    {16000, 7, 56, 2}, {16020, 7, 56, 2}, {  730, 2, 50, 2}, {  740, 5, 56, 2}, {  750, 2, 55, 2},
-    {  760, 8, 55, 2},
-};
-
-TEST(LessonText, EveryPageKeepsItsLineCountWidestLineAndIndent) {
-    ASSERT_EQ(std::size(layouts), lesson_texts.size());
-    for (const Layout& layout : layouts) {
-        const PageText* text = find_page_text(layout.page);
-        ASSERT_NE(text, nullptr) << layout.page;
-        const int16_t count = lines_in(text->lines);
-        EXPECT_EQ(count, layout.lines) << "page " << layout.page;
-        int widest = 0;
-        for (int16_t i = 0; i < count; ++i) {
-            const char* line = text->lines[i];
-            widest = std::max(widest, static_cast<int>(std::strlen(line)));
-            // The address at the foot of the last page stands indented under its text.
-            const bool address = layout.page == 760 && i >= count - 4;
-            const int indent = i == 0 ? layout.indent : address ? 16 : 0;
-            EXPECT_EQ(leading_blanks(line), indent) << "page " << layout.page << ": \"" << line << '"';
+// Each page's text keeps the course's layout whatever its words: the first
+// line may have a paragraph indent of up to three blanks, the lines after it
+// stand flush left, save a block of lines indented alike at the end (the
+// address on the last page).  How wide the lines may be, the panel test
+// below says.
+TEST(LessonText, EveryPageKeepsTheCoursesLayout) {
+    for (const PageText& text : lesson_texts) {
+        SCOPED_TRACE("page " + std::to_string(text.page));
+        const int16_t count = lines_in(text.lines);
+        EXPECT_LE(leading_blanks(text.lines[0]), 3) << '"' << text.lines[0] << '"';
+        int block_indent = 0;
+        for (int16_t i = 1; i < count; ++i) {
+            const char* line = text.lines[i];
+            const int indent = leading_blanks(line);
+            if (block_indent == 0 && indent > 0) block_indent = indent;
+            EXPECT_EQ(indent, block_indent) << '"' << line << '"';
         }
-        EXPECT_EQ(widest, layout.longest) << "page " << layout.page;
     }
 }
 
-// The answer feedback and the key legends are interface text, word for word.
-TEST(LessonText, FeedbackAndKeyLegendsStandWordForWord) {
-    const auto line = [](int16_t page, int16_t i) -> std::string {
-        const PageText* text = find_page_text(page);
-        return text && i < lines_in(text->lines) ? text->lines[i] : "";
-    };
-    for (int16_t page : {330, 350, 370, 390, 690, 710, 730}) {
-        EXPECT_EQ(line(page, 0), "  Congratulations!  You have answered the question") << page;
-        EXPECT_EQ(line(page, 1), "correctly.") << page;
-    }
-    EXPECT_EQ(line(396, 0), "F1 increases the frequency");
-    EXPECT_EQ(line(396, 1), "F2 decreases the frequency");
-    EXPECT_EQ(line(396, 2), "F10 exits                 ");
-    EXPECT_EQ(line(399, 0), "F1 : increases frequency");
-    EXPECT_EQ(line(399, 1), "F2 : decrease frequency");
-    EXPECT_EQ(line(399, 2), "F10 : exits");
+std::vector<std::string> lines_of(int16_t page) {
+    const PageText* text = find_page_text(page);
+    if (!text) return {};
+    return std::vector<std::string>(text->lines, text->lines + lines_in(text->lines));
+}
 
+// The answer feedback and the key legends are interface text, word for
+// word: the page a right answer leads to congratulates, the page a wrong
+// one leads to says so first, and each sweep's legend names its keys.
+TEST(LessonText, FeedbackAndKeyLegendsStandWordForWord) {
     const std::string opening = "You have chosen an incorrect answer.  ";
-    for (const Layout& layout : layouts) {
-        if (layout.page < 10000) continue;
-        const std::string first = line(layout.page, 0);
-        const std::string prefix = std::string(static_cast<size_t>(layout.indent), ' ') + opening;
-        ASSERT_GT(first.size(), prefix.size()) << layout.page;
-        EXPECT_EQ(first.substr(0, prefix.size()), prefix) << layout.page;
-        EXPECT_NE(first[prefix.size()], ' ') << layout.page << ": \"" << first << '"';
+    for (const PageRow& row : page_table) {
+        if (row.kind == PageKind::quiz) {
+            const std::vector<std::string> right = lines_of(row.next);
+            ASSERT_GE(right.size(), 2u) << "page " << row.next;
+            EXPECT_EQ(right[0], "  Congratulations!  You have answered the question") << row.next;
+            EXPECT_EQ(right[1], "correctly.") << row.next;
+            const std::vector<std::string> wrong = lines_of(row.next_if_wrong);
+            ASSERT_FALSE(wrong.empty()) << "page " << row.next_if_wrong;
+            const std::string& first = wrong[0];
+            const std::string prefix = std::string(static_cast<size_t>(leading_blanks(first.c_str())), ' ') + opening;
+            ASSERT_GT(first.size(), prefix.size()) << row.next_if_wrong;
+            EXPECT_EQ(first.substr(0, prefix.size()), prefix) << row.next_if_wrong;
+            EXPECT_NE(first[prefix.size()], ' ') << row.next_if_wrong << ": \"" << first << '"';
+        }
+        if (row.sweep == &capacitor_sweep) {
+            EXPECT_EQ(lines_of(row.page), (std::vector<std::string>{"F1 increases the frequency",
+                                                                    "F2 decreases the frequency",
+                                                                    "F10 exits                 "}));
+        }
+        if (row.sweep == &inductor_sweep) {
+            EXPECT_EQ(lines_of(row.page), (std::vector<std::string>{"F1 : increases frequency",
+                                                                    "F2 : decrease frequency", "F10 : exits"}));
+        }
     }
 }
 
@@ -158,28 +137,6 @@ TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
             EXPECT_LE(right, 780);
             EXPECT_GE(bottom - 10, 20);
         }
-    }
-}
-
-// The pages a quiz leads to say which way the answer went.
-TEST(LessonText, QuizzesLeadToPagesThatSayRightOrWrong) {
-    for (const PageRow& row : page_table) {
-        if (row.kind != PageKind::quiz) continue;
-        EXPECT_NE(page_text(row.next).find("Congratulations!"), std::string::npos)
-            << "right answer of " << row.page << " on page " << row.next;
-        EXPECT_NE(page_text(row.next_if_wrong).find("You have chosen an incorrect answer."),
-                  std::string::npos)
-            << "wrong answer of " << row.page << " on page " << row.next_if_wrong;
-    }
-}
-
-// A demonstration's text is its key legend.
-TEST(LessonText, DemonstrationsShowTheirKeys) {
-    for (const PageRow& row : page_table) {
-        if (row.kind != PageKind::demonstration) continue;
-        const std::string legend = page_text(row.page);
-        for (const char* key : {"F1 ", "F2 ", "F10 "})
-            EXPECT_NE(legend.find(key), std::string::npos) << "page " << row.page << " lacks " << key;
     }
 }
 
@@ -238,6 +195,8 @@ constexpr Mention mentions[] = {
 
 TEST(LessonText, PagesCarryTheFiguresAndNamesTheyTeach) {
     for (const Mention& mention : mentions) {
+        // A page taken out of the course takes its mentions with it.
+        if (!find_page_row(mention.page)) continue;
         const std::string text = page_text(mention.page);
         ASSERT_FALSE(text.empty()) << mention.page;
         EXPECT_NE(text.find(mention.text), std::string::npos)

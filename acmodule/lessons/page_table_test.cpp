@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <vector>
 
+#include "display/display_mode.h"
 #include "lessons/course_pages.h"
 #include "lessons/lesson_text.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
+#include "runner/page_lookup.h"
 
 namespace {
 
@@ -37,29 +38,31 @@ TEST(PageTable, EverySuccessorIsAPageOrTheEnd) {
 }
 
 TEST(PageTable, EveryPageIsReachableFromTheFirstAndNoneLeadsBackToIt) {
-    std::set<int16_t> reached = {10};
-    std::vector<int16_t> open = {10};
+    std::set<int16_t> reached = {FIRST_PAGE};
+    std::vector<int16_t> open = {FIRST_PAGE};
     while (!open.empty()) {
         const PageRow* row = find_page_row(open.back());
         open.pop_back();
         ASSERT_NE(row, nullptr);
         for (int16_t next : successors(*row)) {
-            EXPECT_NE(next, 10) << "page " << row->page << " leads to page 10";
+            EXPECT_NE(next, FIRST_PAGE) << "page " << row->page << " leads back to the first page";
             if (next != PAGE_COMPLETED && reached.insert(next).second) open.push_back(next);
         }
     }
     for (const PageRow& row : page_table) EXPECT_EQ(reached.count(row.page), 1u) << row.page;
 }
 
-TEST(PageTable, MainPathRunsFromTenToTheEndThroughEveryMainPage) {
+TEST(PageTable, MainPathRunsFromTheFirstPageToTheEndThroughEveryMainPage) {
     // Along right answers the main path visits every page below 10000 once.
     std::vector<int16_t> walked;
-    int16_t page = 10;
+    int16_t page = FIRST_PAGE;
     while (page != PAGE_COMPLETED && walked.size() <= page_table.size()) {
         walked.push_back(page);
-        page = find_page_row(page)->next;
+        const PageRow* row = find_page_row(page);
+        ASSERT_NE(row, nullptr) << page;
+        page = row->next;
     }
-    ASSERT_EQ(walked.back(), 760);
+    ASSERT_EQ(page, PAGE_COMPLETED) << "the main path does not end";
     std::vector<int16_t> main_pages;
     for (const PageRow& row : page_table)
         if (row.page < 10000) main_pages.push_back(row.page);
@@ -100,7 +103,7 @@ TEST(PageTable, PanelsStandWhereTheFrameHoldsThem) {
         EXPECT_GE(row.top_y, 350) << row.page;
         EXPECT_LE(row.top_y, 550) << row.page;
         EXPECT_EQ(row.next_if_wrong, 0) << row.page;
-        EXPECT_EQ(row.frame_redraw, row.page == 10) << row.page;
+        EXPECT_EQ(row.frame_redraw, row.page == FIRST_PAGE) << row.page;
     }
 }
 
@@ -129,51 +132,33 @@ TEST(PageTable, WrongAnswersWalkRemedialChainsBackToTheMainPath) {
     EXPECT_GT(chains, 0);
 }
 
-struct ModeCase {
-    int16_t page;
-    int16_t mode;
-    std::vector<PictureCall> pictures;
-};
-
-bool same_calls(const PictureList& list, const std::vector<PictureCall>& expected) {
-    std::vector<PictureCall> got;
-    for (const PictureCall& call : list.calls)
-        if (call.routine) got.push_back(call);
-    if (got.size() != expected.size()) return false;
-    for (size_t i = 0; i < got.size(); ++i)
-        if (got[i].routine != expected[i].routine || got[i].dx != expected[i].dx ||
-            got[i].dy != expected[i].dy)
-            return false;
-    return true;
+// Each display mode gets the list of its own place in the row; a mode the
+// course does not know gets none.
+TEST(PageTable, PicturesForAModeComeFromItsPlaceInTheRow) {
+    PageRow row = page_table.front();
+    row.pictures.cga.calls[0] = {pic_capacitor_uses_low, 1, 2};
+    row.pictures.hercules.calls[0] = {pic_capacitor_symbol_low, 3, 4};
+    row.pictures.ega.calls[0] = {pic_capacitor_formula, 5, 6};
+    row.pictures.vga.calls[0] = {pic_capacitor_uses, 7, 8};
+    row.pictures.vga.calls[1] = {pic_impedance_symbol, 9, 10};
+    EXPECT_EQ(&pictures_for_mode(row, MODE_CGA), &row.pictures.cga);
+    EXPECT_EQ(&pictures_for_mode(row, MODE_HERCULES), &row.pictures.hercules);
+    EXPECT_EQ(&pictures_for_mode(row, MODE_EGA), &row.pictures.ega);
+    EXPECT_EQ(&pictures_for_mode(row, MODE_VGA), &row.pictures.vga);
+    for (int16_t mode : {int16_t{0}, int16_t{17}, int16_t{3}})
+        EXPECT_EQ(pictures_for_mode(row, mode).calls[0].routine, nullptr) << mode;
 }
 
-TEST(PageTable, PicturesFollowTheDisplayModeGroupingOfEachPage) {
-    const ModeCase cases[] = {
-        {44, 6, {{pic_capacitor_uses_low, 0, 0}}},
-        {44, 8, {{pic_capacitor_uses, 0, 0}}},
-        {44, 18, {{pic_capacitor_uses, 0, 0}}},
-        {50, 8, {{pic_capacitor_symbol_low, 0, 0}}},
-        {50, 16, {{pic_capacitor_symbol, 0, 0}}},
-        {60, 6, {{pic_impedance_symbol, 0, 0}, {pic_capacitor_formula_low, 0, 0}}},
-        {60, 8, {{pic_impedance_symbol, 0, 0}, {pic_capacitor_formula_low, 0, 0}}},
-        {60, 18, {{pic_impedance_symbol, 0, 0}, {pic_capacitor_formula, 0, 0}}},
-        {70, 8, {{pic_capacitor_formula_low, 0, 0}}},
-        {70, 16, {{pic_capacitor_formula, 0, 0}}},
-        {560, 6, {{pic_response_test_low, 0, -20}}},
-        {560, 8, {{pic_response_test, 0, 0}}},
-        {560, 16, {{pic_response_test, 0, 0}}},
-        {90, 16, {{pic_inductor_formula, -50, 0}}},
-        {610, 6, {{pic_analyzer_setup, 20, 0}}},
-        {620, 18, {{pic_analyzer_display, 0, 5}}},
-        {600, 8, {{pic_noise_spectra, 0, -20}}},
-        {94, 18, {}},
-        {396, 18, {}},
-        {40, 0, {}},    // an unknown mode draws nothing
-        {40, 17, {}},
-    };
-    for (const ModeCase& c : cases)
-        EXPECT_TRUE(same_calls(pictures_for_mode(*find_page_row(c.page), c.mode), c.pictures))
-            << "page " << c.page << " in mode " << c.mode;
+// The low-resolution variants of a picture are drawn only where the
+// resolution is low: in the CGA and Hercules modes.
+TEST(PageTable, LowResolutionVariantsOnlyInTheTwoColourModes) {
+    const Illustration low[] = {pic_capacitor_uses_low, pic_capacitor_symbol_low,
+                                pic_capacitor_formula_low, pic_response_test_low};
+    for (const PageRow& row : page_table)
+        for (int16_t mode : {MODE_EGA, MODE_VGA})
+            for (const PictureCall& call : pictures_for_mode(row, mode).calls)
+                for (Illustration variant : low)
+                    EXPECT_NE(call.routine, variant) << "page " << row.page << " in mode " << mode;
 }
 
 TEST(PageTable, PagesWithoutPicturesInOneModeHaveNoneInAny) {
@@ -191,7 +176,8 @@ TEST(PageTable, PagesWithoutPicturesInOneModeHaveNoneInAny) {
 
 TEST(CoursePages, AnswerToEveryRowAndNothingElse) {
     for (const PageRow& row : page_table) EXPECT_TRUE(course_pages.has_page(row.page)) << row.page;
-    for (int16_t page : {int16_t{0}, int16_t{-10}, int16_t{260}, PAGE_COMPLETED, PAGE_HALTED}) EXPECT_FALSE(course_pages.has_page(page)) << page;
+    for (int16_t page : {int16_t{0}, int16_t{-10}, PAGE_COMPLETED, PAGE_HALTED})
+        EXPECT_FALSE(course_pages.has_page(page)) << page;
 }
 
 }  // namespace

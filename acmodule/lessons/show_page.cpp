@@ -1,6 +1,6 @@
 // show_page - the one routine that draws every lesson page from its row.
-// Depends on: page_table, lesson_text, the runner's screen, panels, fonts and
-// status line.
+// Depends on: page_table, lesson_text, the screen frame, the text panels,
+// the font size classes and the runner's status line.
 #include "lessons/show_page.h"
 
 #include "display/display_mode.h"

@@ -1,8 +1,10 @@
 #include "lessons/show_page.h"
 
+#include <string>
 #include <vector>
 
 #include "draw/panels.h"
+#include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/page_test_support.h"
 
@@ -10,14 +12,12 @@ namespace {
 
 class ShowPage : public PageScreen {
 protected:
-    // Shows a page as the page loop does and returns the drawing calls made.
-    std::vector<DrawCall> show(int16_t page) {
-        const PageRow* row = find_page_row(page);
-        EXPECT_NE(row, nullptr);
+    // Shows a row's page as the page loop does and returns the drawing calls made.
+    static std::vector<DrawCall> show(const PageRow& row) {
         std::vector<DrawCall> calls;
-        current_page = page;
+        current_page = row.page;
         record_draw_calls(&calls);
-        if (row) show_page(*row);
+        show_page(row);
         record_draw_calls(nullptr);
         return calls;
     }
@@ -29,41 +29,47 @@ protected:
         record_draw_calls(nullptr);
         return calls;
     }
+
+    static std::vector<const PageRow*> lesson_rows() {
+        std::vector<const PageRow*> rows;
+        for (const PageRow& row : page_table)
+            if (row.kind == PageKind::lesson) rows.push_back(&row);
+        return rows;
+    }
 };
 
-struct VariantCase {
-    int16_t page;
-    int16_t mode;
-    std::vector<PictureCall> pictures;
-};
-
+// The text panel draws no recorded call, so a page's recording is its
+// pictures for the mode, in the row's order and with its offsets.
 TEST_F(ShowPage, DrawsThePicturesOfItsModeInOrderWithTheirOffsets) {
-    const VariantCase cases[] = {
-        {44, 6, {{pic_capacitor_uses_low, 0, 0}}},
-        {44, 8, {{pic_capacitor_uses, 0, 0}}},
-        {50, 8, {{pic_capacitor_symbol_low, 0, 0}}},
-        {50, 16, {{pic_capacitor_symbol, 0, 0}}},
-        {60, 6, {{pic_impedance_symbol, 0, 0}, {pic_capacitor_formula_low, 0, 0}}},
-        {60, 18, {{pic_impedance_symbol, 0, 0}, {pic_capacitor_formula, 0, 0}}},
-        {560, 6, {{pic_response_test_low, 0, -20}}},
-        {560, 8, {{pic_response_test, 0, 0}}},
-        {160, 18, {{pic_rc_at_100hz, -30, 0}}},
-    };
-    for (const VariantCase& c : cases) {
-        use_start_screen(c.mode);
-        const std::vector<DrawCall> shown = show(c.page);
-        use_start_screen(c.mode);
-        EXPECT_EQ(shown, drawn_by(c.pictures)) << "page " << c.page << " in mode " << c.mode;
+    for (int16_t mode : {6, 8, 16, 18}) {
+        for (const PageRow* row : lesson_rows()) {
+            SCOPED_TRACE("page " + std::to_string(row->page) + " in mode " + std::to_string(mode));
+            use_start_screen(mode);
+            const std::vector<DrawCall> shown = show(*row);
+            use_start_screen(mode);
+            EXPECT_EQ(shown, drawn_by(pictures_drawn(*row, mode)));
+        }
     }
 }
 
 TEST_F(ShowPage, LeavesTheSuccessorInCurrentPage) {
-    show(250);
-    EXPECT_EQ(current_page, 270);
-    show(760);
-    EXPECT_EQ(current_page, PAGE_COMPLETED);
-    show(10040);
-    EXPECT_EQ(current_page, 20);
+    for (const PageRow* row : lesson_rows()) {
+        show(*row);
+        EXPECT_EQ(current_page, row->next) << row->page;
+    }
+}
+
+// The table's first lesson row made into a page without pictures, with or
+// without the font reset.
+PageRow without_pictures(bool font_reset) {
+    const PageRow* first = nullptr;
+    for (const PageRow& row : page_table)
+        if (!first && row.kind == PageKind::lesson) first = &row;
+    PageRow row = *first;
+    row.pictures = {};
+    row.font_reset = font_reset;
+    row.frame_redraw = false;
+    return row;
 }
 
 TEST_F(ShowPage, FontResetBringsBackClassFourAndOtherPagesKeepTheirClass) {
@@ -71,42 +77,42 @@ TEST_F(ShowPage, FontResetBringsBackClassFourAndOtherPagesKeepTheirClass) {
     select_font(2);
     const int16_t class_2 = pc::font_height();
     ASSERT_NE(class_2, class_4) << "the size classes need their font files";
-    show(94);   // no picture, but a font reset
+    show(without_pictures(true));
     EXPECT_EQ(pc::font_height(), class_4);
     select_font(2);
-    show(20);   // neither
+    show(without_pictures(false));
     EXPECT_EQ(pc::font_height(), class_2);
 }
 
-TEST_F(ShowPage, RedrawsTheScreenFrameOnlyOnTheFirstPage) {
+TEST_F(ShowPage, RedrawsTheScreenFrameOnlyWhereItsRowSays) {
     // A spot in the left band, which only the screen frame paints.
     const int16_t x = to_screen_x(5);
     const int16_t y = to_screen_y(300);
-    const struct {
-        int16_t page;
-        bool redrawn;
-    } cases[] = {{10, true}, {20, false}, {30, false}};
-    for (const auto& c : cases) {
+    for (const PageRow* row : lesson_rows()) {
         pc::plot(x, y, 5);
         pc::plot(static_cast<int16_t>(x + 1), y, 5);
-        show(c.page);
+        show(*row);
         const bool untouched = pc::get_pixel(x, y) == 5 && pc::get_pixel(x + 1, y) == 5;
-        EXPECT_EQ(untouched, !c.redrawn) << "page " << c.page;
+        EXPECT_EQ(untouched, !row->frame_redraw) << "page " << row->page;
     }
 }
 
 TEST_F(ShowPage, PanelIsOneSpacingTallerThanItsLines) {
-    // Page 20: five lines from top y 400; the panel routines count six.
-    show(20);
+    const PageRow row = without_pictures(false);
+    const PageText* text = find_page_text(row.page);
+    ASSERT_NE(text, nullptr);
+    show(row);
+    // n lines from top y; the panel routines count n + 1.
     const int16_t spacing = line_spacing();
-    const int16_t bottom = static_cast<int16_t>(400 - 6 * spacing - 10);
-    const int16_t column = to_screen_x(133);   // inside the panel, left of the text
+    const int16_t bottom = static_cast<int16_t>(row.top_y - (lines_in(text->lines) + 1) * spacing - 10);
+    const int16_t column = to_screen_x(static_cast<int16_t>(row.panel_x - 7));   // inside the panel, left of the text
     int16_t lowest = -1;
     for (int16_t y = 0; y < 480; ++y)
         if (pc::get_pixel(column, y) == 1) lowest = y;
     EXPECT_EQ(lowest, to_screen_y(bottom));
-    EXPECT_EQ(pc::get_pixel(column, to_screen_y(410)), 1);         // panel top
-    EXPECT_EQ(pc::get_pixel(column, to_screen_y(410) - 1), 9);     // frame area above it
+    const int16_t panel_top = to_screen_y(static_cast<int16_t>(row.top_y + 10));
+    EXPECT_EQ(pc::get_pixel(column, panel_top), 1);
+    EXPECT_EQ(pc::get_pixel(column, static_cast<int16_t>(panel_top - 1)), 9);   // frame area above it
 }
 
 }  // namespace

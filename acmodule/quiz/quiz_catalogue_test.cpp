@@ -63,16 +63,13 @@ TEST_F(QuizPage, OnlyTheExpectedSetOfChoicesIsRight) {
 }
 
 TEST_F(QuizPage, EscapeHaltsWithNothingHandedIn) {
-    const QuizRecord* quiz = find_quiz(380);
-    ASSERT_NE(quiz, nullptr);
-    EXPECT_EQ(answer(*quiz, "<F1><ESC>"), QuizOutcome::halted);
+    EXPECT_EQ(answer(quiz_catalogue.front(), "<F1><ESC>"), QuizOutcome::halted);
     EXPECT_TRUE(traced("quiz").empty()) << "nothing was handed in";
 }
 
 TEST_F(QuizPage, ShowsItsQuestionAndChoicesOnAClearedFrame) {
-    const QuizRecord* quiz = find_quiz(360);
     pc::plot(to_screen_x(700), to_screen_y(550), 5);   // left over from the page before
-    answer(*quiz, "<F4><F10>");
+    answer(quiz_catalogue.front(), "<F10>");
     EXPECT_EQ(pc::get_pixel(to_screen_x(700), to_screen_y(550)), 9);
     EXPECT_GT(count_colour(100, 500, 400, 440, 15), 0);   // question lines
     EXPECT_GT(count_colour(150, 300, 300, 140, 14), 0);   // choices
