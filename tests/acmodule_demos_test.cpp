@@ -3,16 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "course_model.h"
 #include "course_run.h"
 
 namespace {
 
 using course::repeat;
 using course::run_course;
+
+// The demonstration pages in the page table's order: the capacitor's sweep
+// first, then the inductor's.
+std::vector<int16_t> demonstrations() {
+    std::vector<int16_t> pages;
+    for (const model::Page& page : model::pages())
+        if (page.kind == model::Kind::demonstration) pages.push_back(page.page);
+    return pages;
+}
 
 // The frequencies the status line showed, in order.
 std::vector<std::string> frequencies(const course::CourseRun& course, int page) {
@@ -23,7 +34,7 @@ std::vector<std::string> frequencies(const course::CourseRun& course, int page) 
 }
 
 TEST(Demonstrations, FirstKeyOfTheLegendRaisesAndSecondLowers) {
-    for (int page : {396, 399}) {
+    for (int page : demonstrations()) {
         const course::CourseRun course = run_course(static_cast<int16_t>(page), "<F1><F2><F2><F1><F10><ESC>");
         EXPECT_EQ(frequencies(course, page),
                   (std::vector<std::string>{"Frequency =  2000 Hz ", "Frequency =   900 Hz ",
@@ -33,9 +44,10 @@ TEST(Demonstrations, FirstKeyOfTheLegendRaisesAndSecondLowers) {
 }
 
 TEST(Demonstrations, SweepClampsAtBothEndsOfTheRange) {
+    const int16_t capacitor = demonstrations().front();
     const course::CourseRun course =
-        run_course(396, repeat("<F1>", 20) + repeat("<F2>", 28) + "<F10><ESC>");
-    const std::vector<std::string> shown = frequencies(course, 396);
+        run_course(capacitor, repeat("<F1>", 20) + repeat("<F2>", 28) + "<F10><ESC>");
+    const std::vector<std::string> shown = frequencies(course, capacitor);
     ASSERT_EQ(shown.size(), 48u);
     EXPECT_EQ(shown[18], "Frequency = 20000 Hz ");
     EXPECT_EQ(shown[19], "Frequency = 20000 Hz ");
@@ -46,17 +58,19 @@ TEST(Demonstrations, SweepClampsAtBothEndsOfTheRange) {
 }
 
 TEST(Demonstrations, LeavingShowsThePageNumberAndGoesOn) {
-    const struct {
-        int page;
-        int next;
-    } cases[] = {{396, 397}, {399, 400}};
-    for (const auto& c : cases) {
+    for (const int16_t page : demonstrations()) {
+        const struct {
+            int page;
+            int next;
+        } c = {page, model::find(page)->next};
         // ESC, F9 and letters do nothing here: F10 alone leaves.
         const course::CourseRun course = run_course(static_cast<int16_t>(c.page), "<ESC><F9>ab<F10><ESC>");
         EXPECT_EQ(traced_pages(course.run), (std::vector<int>{c.page, c.next}));
         EXPECT_TRUE(frequencies(course, c.page).empty());
         const std::vector<std::string> events = course::page_events(course.run, c.page);
-        const std::string number = "cells 1 65 \"OKU Page #  " + std::to_string(c.page) + "\"";
+        char number_field[16];
+        std::snprintf(number_field, sizeof number_field, "%5d", c.page);
+        const std::string number = "cells 1 65 \"OKU Page #" + std::string(number_field) + "\"";
         // The status line is blanked, then shows the page's own prompt.
         const std::string blank = "cells 1 1 \"" + std::string(59, ' ') + "\"";
         const auto last_blank = std::find(events.rbegin(), events.rend(), blank);
@@ -108,13 +122,14 @@ TEST(Demonstrations, ReadoutAppearsBesideTheMeterInEveryMode) {
         uint8_t background, text;
     } cases[] = {{"vga", 640, 480, 9, 15}, {"ega", 640, 350, 9, 15}, {"cga", 640, 200, 1, 0},
                  {"hercules", 720, 348, 1, 0}};
+    const int16_t capacitor = demonstrations().front();
     for (const auto& c : cases) {
         const course::CourseRun course =
-            run_course(396, "<F1><F10><ESC>", {std::string("--adapter=") + c.adapter}, true);
+            run_course(capacitor, "<F1><F10><ESC>", {std::string("--adapter=") + c.adapter}, true);
         // The first snapshot is before F1, the second after it.
-        const course::Shot before = course::page_shot(course, 396, 1);
+        const course::Shot before = course::page_shot(course, capacitor, 1);
         std::vector<std::string> shots;
-        for (const std::string& line : course::page_events(course.run, 396))
+        for (const std::string& line : course::page_events(course.run, capacitor))
             if (line.rfind("snapshot ", 0) == 0) shots.push_back(line.substr(10, line.size() - 11));
         ASSERT_EQ(shots.size(), 2u) << c.adapter;
         course::Shot after;
