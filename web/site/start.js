@@ -308,7 +308,11 @@ window.addEventListener('pageshow', (event) => {
 
 // The service worker keeps the site for use without a network; where the
 // browser or the server does not allow one the site simply needs the network.
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
+// It is asked at every visit whether a new build has come, which it then
+// fetches beside the old.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service_worker.js').then((registration) => registration.update()).catch(() => {});
+}
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
 window.addEventListener('resize', fitScreen);   // a new device pixel ratio, as on zooming

@@ -3,7 +3,12 @@
 // that refuses local storage, and no network after a first visit.  Each says
 // so in words, or works on, and the student goes on.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { SITE, launchBrowser, press, screenText, serve, shownPage, waitForEnd, waitForProgram } from './support.js';
 
@@ -134,4 +139,51 @@ test('after one visit both programs start without a network', async () => {
   }
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('a new build replaces the kept site once no page of the old one is open', async () => {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'web-site-'));
+  fs.cpSync(SITE, site, { recursive: true });
+  const own = await serve({ '/': site });
+  const context = await browser.newContext();
+  const kept = (page) => page.evaluate(() => caches.keys());
+  // Waits until the page's asynchronous `check` answers true.
+  const until = async (page, check, argument) => {
+    for (const deadline = Date.now() + 30000; !(await page.evaluate(check, argument));) {
+      if (Date.now() > deadline) throw new Error(`still not: ${check}`);
+      await page.waitForTimeout(100);
+    }
+  };
+  const rebuilt = (page) => page.evaluate(() => fetch('style.css').then((response) => response.text())
+    .then((text) => text.includes('rebuilt')));
+  try {
+    let page = await context.newPage();
+    await page.goto(own.url('/index.html'));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const first = await kept(page);
+    assert.equal(await rebuilt(page), false);
+    await page.close();
+
+    fs.appendFileSync(path.join(site, 'style.css'), '/* rebuilt */\n');
+    const offline = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'offline');
+    execFileSync(path.join(offline, 'make_service_worker'), [site, path.join(offline, 'service_worker.js.in')]);
+    page = await context.newPage();
+    await page.goto(own.url('/index.html'));
+    await until(page, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    assert.equal((await kept(page)).length, 2, 'the new build is fetched beside the old');
+    assert.equal(await rebuilt(page), false, 'which still serves the open page');
+    await page.close();
+
+    page = await context.newPage();
+    await page.goto(own.url('/index.html'));
+    await until(page, async (old) => !(await caches.keys()).includes(old), first[0]);
+    const second = await kept(page);
+    assert.equal(second.length, 1);
+    assert.notEqual(second[0], first[0]);
+    assert.equal(await rebuilt(page), true);
+  } finally {
+    await context.close();
+    await own.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
 });
