@@ -1,5 +1,7 @@
 // tonweave's tables, sounds and pictures to take away: wave-table files read
 // at start and written at the end, and the last plot as a WAV and a PNG.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +74,9 @@ TEST(TonweaveTables, WhatCannotBeReadOrWrittenStopsTheProgramBeforeItStarts) {
         std::string error;   // the first line of standard error
     };
     const Case cases[] = {
-        {{"--table=missing.waves"}, "tonweave: cannot read missing.waves: No such file or directory"},
+        {{"--table=missing.waves"}, "tonweave: cannot read missing.waves: there is no such file"},
+        {{"--table=."}, "tonweave: cannot read .: it is a folder"},
+        {{"--table=pipe.waves"}, "tonweave: cannot read pipe.waves: it is not a regular file"},
         {{"--table=bad.waves"}, "tonweave: bad.waves, line 4: the phase \"400\" is not a whole number from 0 to 360"},
         {{"--table=old.waves"},
          "tonweave: old.waves, line 1: not a wave table: the first line must be \"tonweave-waves 1\""},
@@ -89,6 +93,7 @@ TEST(TonweaveTables, WhatCannotBeReadOrWrittenStopsTheProgramBeforeItStarts) {
         const Folder dir;
         dir.write("bad.waves", "tonweave-waves 1\n# a comment\n440 5 0\n880 5 400\n");
         dir.write("old.waves", "440 5 0\n");
+        ASSERT_EQ(mkfifo((dir.path + "/pipe.waves").c_str(), 0600), 0);
         const RunResult run = run_program("tonweave", c.args, dir.path, "99\n");
         EXPECT_EQ(run.status, 2) << c.error;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);

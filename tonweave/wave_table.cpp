@@ -1,12 +1,11 @@
 #include "wave_table.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "file_output.h"
 #include "number_input.h"
+#include "platform/small_file.h"
 
 namespace {
 
@@ -189,27 +188,16 @@ std::string format_wave_link(const SineTable& table) {
 }
 
 bool load_wave_table(const std::string& path, SineTable& table, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::string text;
-    char block[4096];
-    size_t got = 0;
-    while (text.size() <= LARGEST_FILE && (got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-    const int read_error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (read_error) {
-        error = "cannot read " + path + ": " + std::strerror(read_error);
-        return false;
-    }
-    if (text.size() > LARGEST_FILE) {
-        error = path + ": too large for a wave table";
+    // A pipe or a device given as the table would block or flood the start.
+    std::vector<uint8_t> bytes;
+    int read_error = 0;
+    const pc::FileResult result = pc::read_small_file(path, LARGEST_FILE, bytes, read_error);
+    if (result != pc::FileResult::ok) {
+        error = "cannot read " + path + ": " + pc::file_problem(result, read_error, LARGEST_FILE);
         return false;
     }
     std::string fault;
-    if (!parse_wave_table(text, table, fault)) {
+    if (!parse_wave_table(std::string(bytes.begin(), bytes.end()), table, fault)) {
         error = path + ", " + fault;
         return false;
     }
