@@ -5,8 +5,10 @@
 // 348-line modes come out taller than wide.  The frame goes to a texture at
 // its own size and is stretched with nearest-neighbour sampling into the
 // largest 4:3 rectangle of the window, black around it.  This is the only
-// file of the project that sees SDL.  Depends on: presenter, keyboard,
-// raster, options.
+// file of the project that sees SDL: it is built alone as the module
+// window_presenter.so, which window_module.cpp opens through
+// acm_open_window, and it calls the platform functions the program exports.
+// Depends on: presenter, keyboard, raster, options.
 #include <SDL.h>
 
 #include <algorithm>
