@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "cell_font.h"
 #include "trace.h"
 
@@ -466,6 +470,14 @@ struct OpenSet {
         const int begin = index * WORD_PIXELS, end = std::min(width, begin + WORD_PIXELS);
         uint64_t bits = 0;
         int x = begin;
+#ifdef __SSE2__
+        const __m128i edges16 = _mm_set1_epi8(static_cast<char>(edge));
+        for (; x + 16 <= end; x += 16) {
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const auto is_edge = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, edges16)));
+            bits |= uint64_t{~is_edge & 0xFFFFu} << (x - begin);
+        }
+#endif
         for (; x + 8 <= end; x += 8) bits |= uint64_t{not_edge_bits(row + x, edges)} << (x - begin);
         for (; x < end; ++x) bits |= uint64_t{row[x] != edge} << (x - begin);
         return bits;
