@@ -2,6 +2,7 @@
 // The browser build has its own writer (snapshot_png_web.cpp).
 #include <png.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -68,19 +69,27 @@ int bit_depth(const uint8_t* pixels, size_t count, int colours) {
     return 8;
 }
 
-// One row packed at `depth` bits a pixel, the leftmost in the high bits.
+// One row packed at `depth` bits a pixel, the leftmost in the high bits;
+// no pixel holds more bits than that.
 void pack_row(const uint8_t* pixels, int width, int depth, png_byte* packed) {
-    const int per_byte = 8 / depth;
     int x = 0, at = 0;
-    if (depth == 4) {
-        for (; x + 2 <= width; x += 2, ++at) packed[at] = static_cast<png_byte>(pixels[x] << 4 | pixels[x + 1]);
-    } else if (depth == 1) {
-        for (; x + 8 <= width; x += 8, ++at) {
-            unsigned byte = 0;
-            for (int i = 0; i < 8; ++i) byte = byte << 1 | pixels[x + i];
-            packed[at] = static_cast<png_byte>(byte);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight pixels a step, as one 64-bit word whose first byte is the leftmost pixel.
+        for (; (depth == 1 || depth == 4) && x + 8 <= width; x += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, pixels + x, sizeof eight);
+            if (depth == 1) {
+                packed[at++] = static_cast<png_byte>((eight * 0x8040201008040201ull) >> 56);
+                continue;
+            }
+            uint64_t pairs = ((eight << 4) | (eight >> 8)) & 0x00FF00FF00FF00FFull;   // in the even bytes
+            pairs = (pairs | pairs >> 8) & 0x0000FFFF0000FFFFull;
+            const auto four = static_cast<uint32_t>(pairs | pairs >> 16);
+            std::memcpy(packed + at, &four, sizeof four);
+            at += 4;
         }
     }
+    const int per_byte = 8 / depth;
     for (; x < width; x += per_byte, ++at) {
         unsigned byte = 0;
         for (int i = 0; i < per_byte; ++i) byte = (byte << depth) | (x + i < width ? pixels[x + i] : 0);
