@@ -628,6 +628,11 @@ void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x
         const auto last_keep = static_cast<uint8_t>(0xFF << ((8 - (width & 7)) & 7));
         const uint64_t ink = eight_of(surface.colour);
         uint8_t* out = surface.pixels.data() + static_cast<size_t>(y) * screen_width + x;
+        if (bytes == 1) {   // most letters
+            for (int row = 0; row < height; ++row, rows += row_bytes, out += screen_width)
+                if (const uint8_t byte = *rows & last_keep) blend8(out, byte, ink);
+            return;
+        }
         for (int row = 0; row < height; ++row, rows += row_bytes, out += screen_width) {
             for (int b = 0; b < bytes - 1; ++b)
                 if (rows[b]) blend8(out + b * 8, rows[b], ink);
