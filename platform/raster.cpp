@@ -499,7 +499,7 @@ struct OpenSet {
         right = closed ? index * WORD_PIXELS + std::countr_zero(closed) - 1 : width - 1;
     }
 
-    // Pixels from left to right of row y, within one word each time.
+    // The pixels from left to right a word at a time: each(word, the span's bits in it).
     template <typename Each>
     void each_word(int left, int right, Each each) {
         for (int x = left; x <= right;) {
