@@ -67,7 +67,7 @@ void render_sum_sound(const SumSound& sound, int64_t first, int32_t count, int32
             // Whole cycles are dropped before the sine so long runs keep their precision.
             double cycles = std::fmod(voice.frequency * static_cast<double>(index) / rate, 1.0) +
                             std::fmod(voice.frequency * voice.shift, 1.0);
-            value -= voice.amplitude * std::sin(TWO_PI * cycles);
+            value += voice.amplitude * std::sin(TWO_PI * cycles);
         }
         value *= sound.gain * envelope(index, fade, stop_at);
         samples[i] = static_cast<float>(std::clamp(value, -1.0, 1.0));

@@ -62,7 +62,7 @@ TEST_F(SumSoundTest, SamplesAreTheSumAtTheRealFrequencies) {
     for (int i = 0; i < 400; ++i) {
         double t = static_cast<double>(first + i) / RATE;
         // 880 Hz is shifted by 90/360 of a period of the lowest, 440 Hz.
-        double expected = (-1.0 * std::sin(2 * PI * 440 * t) - 0.5 * std::sin(2 * PI * 880 * (t + 0.25 / 440))) / 1.5;
+        double expected = (1.0 * std::sin(2 * PI * 440 * t) + 0.5 * std::sin(2 * PI * 880 * (t + 0.25 / 440))) / 1.5;
         EXPECT_NEAR(samples[static_cast<size_t>(i)], expected, 1e-5) << i;
     }
 }
@@ -75,8 +75,10 @@ TEST_F(SumSoundTest, TheSoundContinuesTheSumCurveInTime) {
     const SumSound s = sound();
     const int64_t later = 10 * PLOT_COLUMNS;   // past the fade, whole periods on
     std::vector<float> samples = render(s, later, PLOT_COLUMNS + 1, 43000);
+    // sum_value is in screen terms, growing downwards: the sound rises where
+    // the curve rises on the screen, so a WAV looks like the plot.
     for (int16_t j = 1; j <= PLOT_COLUMNS; ++j)
-        EXPECT_NEAR(samples[static_cast<size_t>(j)], sum_value(j) * s.gain, 1e-5) << j;
+        EXPECT_NEAR(samples[static_cast<size_t>(j)], -sum_value(j) * s.gain, 1e-5) << j;
 }
 
 TEST_F(SumSoundTest, ItFadesInAndOut) {
@@ -86,7 +88,7 @@ TEST_F(SumSoundTest, ItFadesInAndOut) {
     EXPECT_EQ(faded[0], 0.0f);
     for (int64_t i = 1; i < 2 * FADE; ++i) {
         double t = static_cast<double>(i) / RATE;
-        double full = -std::sin(2 * PI * 100 * (t + 0.25 / 100));
+        double full = std::sin(2 * PI * 100 * (t + 0.25 / 100));
         double level = i < FADE ? static_cast<double>(i) / FADE : 1.0;
         EXPECT_NEAR(faded[static_cast<size_t>(i)], full * level, 1e-5) << i;
     }
