@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "course_model.h"
 #include "course_run.h"
 
 namespace {
@@ -78,22 +79,24 @@ TEST(Quizzes, SeveralChoiceQuizzesAcceptExactlyTheirSet) {
 }
 
 TEST(Quizzes, SecondF10TypedAheadOnTheLessonPageSubmitsTheEmptyAnswer) {
-    // Both F10s arrive while 310 waits: one leaves it, the other answers 320.
-    const course::CourseRun course = run_course(310, "{<F10><F10>}<ESC>");
-    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{310, 320, 10000}));
+    // Both F10s arrive while the page before 320 waits: one leaves it, the other answers 320.
+    const int16_t before = model::page_before(320);
+    const course::CourseRun course = run_course(before, "{<F10><F10>}<ESC>");
+    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{before, 320, 10000}));
     EXPECT_EQ(course.cell, 320);
     EXPECT_EQ(trace_events(course.run, "quiz"), std::vector<std::string>{"quiz 320 0 4"});
 }
 
 TEST(Quizzes, EscapeOnAQuizWritesTheNewestHistoryEntry) {
+    const int16_t before = model::page_before(320);
     const ChainCase cases[] = {
         // reached with F10: the quiz itself, so the next launch asks it again
-        {310, "<F10><F3><ESC>", {310, 320}, 320},
+        {before, "<F10><F3><ESC>", {before, 320}, 320},
         // reached as the start page
         {700, "<ESC>", {700}, 700},
         // reached with F9 from 350: the newest entry is 340
-        {310, "<F10>" + answer_keys(4) + "<F10>" + answer_keys(8) + "<F9><ESC>",
-         {310, 320, 330, 340, 350, 320}, 340},
+        {before, "<F10>" + answer_keys(4) + "<F10>" + answer_keys(8) + "<F9><ESC>",
+         {before, 320, 330, 340, 350, 320}, 340},
     };
     for (const ChainCase& c : cases) {
         const course::CourseRun course = run_course(static_cast<int16_t>(c.quiz), c.keys);
@@ -110,13 +113,14 @@ TEST(Quizzes, EscapeOnAQuizWritesTheNewestHistoryEntry) {
 
 TEST(Quizzes, AQuestionAskedAgainStartsWithNothingSelected) {
     // 320 answered right, then shown again with F9 from 350: F10 alone is wrong.
+    const int16_t before = model::page_before(320);
     const course::CourseRun course = run_course(
-        310, "<F10>" + answer_keys(4) + "<F10>" + answer_keys(8) + "<F9><F10><ESC>");
-    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{310, 320, 330, 340, 350, 320, 10000}));
+        before, "<F10>" + answer_keys(4) + "<F10>" + answer_keys(8) + "<F9><F10><ESC>");
+    EXPECT_EQ(traced_pages(course.run), (std::vector<int>{before, 320, 330, 340, 350, 320, 10000}));
 }
 
 TEST(Quizzes, AnswerPromptLeavesThePageNumberBeforeIt) {
-    const course::CourseRun course = run_course(310, "<F10><ESC>");
+    const course::CourseRun course = run_course(model::page_before(320), "<F10><ESC>");
     const std::vector<std::string> events = course::page_events(course.run, 320);
     EXPECT_NE(std::find(events.begin(), events.end(),
                         "cells 1 1 \"Select your answer(s), then press F10...\""),
@@ -127,8 +131,9 @@ TEST(Quizzes, AnswerPromptLeavesThePageNumberBeforeIt) {
 // The answer prompt is longer than the lesson prompt: the page after a quiz
 // shows none of its tail, since every page blanks the status line first.
 TEST(Quizzes, ThePageAfterAQuizShowsNoneOfTheAnswerPrompt) {
-    const course::CourseRun course = run_course(310, "<F10>" + answer_keys(4) + "<ESC>", {}, true);
-    ASSERT_EQ(traced_pages(course.run), (std::vector<int>{310, 320, 330}));
+    const int16_t before = model::page_before(320);
+    const course::CourseRun course = run_course(before, "<F10>" + answer_keys(4) + "<ESC>", {}, true);
+    ASSERT_EQ(traced_pages(course.run), (std::vector<int>{before, 320, 330}));
     const std::string blank = "cells 1 1 \"" + std::string(59, ' ') + "\"";
     for (int page : {320, 330}) {
         const std::vector<std::string> events = course::page_events(course.run, page);

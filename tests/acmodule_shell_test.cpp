@@ -103,10 +103,10 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
 }
 
 // F10 on lesson and demonstration pages and the right answer on every quiz,
-// from `page` to the end of the module.
-std::string right_answers_to_the_end(int16_t page) {
+// from `page` up to `until` (the end of the module when not given).
+std::string right_answers_to_the_end(int16_t page, int16_t until = 0) {
     std::string keys;
-    for (const model::Page* at = model::find(page); at; at = model::find(at->next))
+    for (const model::Page* at = model::find(page); at && at->page != until; at = model::find(at->next))
         keys += at->kind == model::Kind::quiz ? course::answer_keys(at->expected) : "<F10>";
     return keys;
 }
@@ -116,12 +116,12 @@ TEST(CourseShell, KeepsTheQuizRecordAndSaysHowManyWereRightAtTheFirstTry) {
     const std::string state = work + "/student";
     const std::string record = state + "/quiz-record";
     std::filesystem::create_directories(state);
-    write_cell_file(state, SHELL_CELL, 310, SHELL_MEMORY);
+    write_cell_file(state, SHELL_CELL, model::page_before(320), SHELL_MEMORY);
     std::ofstream(record) << "damaged\n";   // read as an empty record
 
     // 320 wrong (F5), 10010 wrong (F1), 10030 right, then 340, 360 and 380
     // right, ESC on 392.
-    const std::string to_392 = "<F10><F4><F10><F10><F4><F10><F10><F1><F10><F10>";
+    const std::string to_392 = right_answers_to_the_end(330, 392);
     ShellRun first =
         run_shell(work, {"--state=" + state}, "<F10><F5><F10><F10><F1><F10><F10><F3><F10>" + to_392 + "<ESC>");
     EXPECT_EQ(first.status, 0) << first.err;

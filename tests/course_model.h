@@ -61,6 +61,14 @@ inline const Page* find(int16_t page) {
     return nullptr;
 }
 
+// The lesson page that leads on to `page`, so that a test can start just
+// before a quiz wherever a course author has put it.
+inline int16_t page_before(int16_t page) {
+    for (const Page& row : pages())
+        if (row.kind == Kind::lesson && row.next == page) return row.page;
+    return 0;
+}
+
 // The keys a sequence is made of, as a key script writes them.  The plain
 // keys ';', '?', 'C' and 'D' have the codes of the scan codes of F1, F5, F9
 // and F10: taking one for the other is a fault worth catching.
