@@ -232,6 +232,19 @@ TEST(CourseShell, BadStateFilesGetTheShellsOwnMessage) {
     }
 }
 
+// A full disk, or a folder where the new record goes: the record is lost and
+// said to be, the student is still told where the module resumes.
+TEST(CourseShell, AQuizRecordThatCannotBeWrittenIsSaidAndThePlaceStillTold) {
+    const std::string work = make_temp_dir("shellrecord");
+    std::filesystem::create_directories(work + "/student/quiz-record.new");
+    ShellRun run = run_shell(work, {"--state=student"}, "<F10><ESC>");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "course-shell: cannot write the quiz record student/quiz-record\n");
+    EXPECT_EQ(run.out, "You will resume at page 20.\n");
+    EXPECT_EQ(read_cell(work + "/student", SHELL_CELL), 20);
+    std::filesystem::remove_all(work);
+}
+
 // A shell whose acmodule has a window (SDL's dummy driver) and so waits for
 // the live keyboard once its script is used up.
 pid_t start_windowed_shell(const std::string& work, const std::string& state, const std::string& keys) {
