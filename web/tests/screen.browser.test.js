@@ -78,6 +78,22 @@ test('tonweave on a phone: three waves entered, plotted and the program left by 
   await context.close();
 });
 
+test('on a small phone held sideways tonweave keeps its keys in a row, the picture most of the height', async () => {
+  const { page, context } = await openPage(browser, server.url('/index.html?program=tonweave&start'), {},
+    { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await waitForProgram(page);
+  const shown = await page.evaluate(() => ({
+    picture: document.getElementById('monitor').getBoundingClientRect().height,
+    rows: new Set(Array.from(document.querySelectorAll('#key-bar button'), (key) => key.getBoundingClientRect().top)).size,
+    bottom: document.getElementById('table-tools').getBoundingClientRect().bottom,
+    height: window.innerHeight,
+  }));
+  assert.equal(shown.rows, 1, 'the keys in one row');
+  assert.ok(shown.bottom <= shown.height, `the tools are in view (${shown.bottom} of ${shown.height})`);
+  assert.ok(shown.picture >= shown.height / 2, `the picture is ${shown.picture} of ${shown.height} high`);
+  await context.close();
+});
+
 // The picture scaled down by averaging each output pixel's area.
 function averaged({ width, height, rgb }, toWidth, toHeight) {
   const spans = (from, to) => Array.from({ length: to }, (_, i) => {
