@@ -2,32 +2,21 @@
 // a quiz, ESC and the resume from local storage, completion and review,
 // leaving the page, the key bar, and the keys the page takes from the browser.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  SITE, launchBrowser, openPage, press, pressAll, screenText, serve, shownPage, waitForEnd, waitForProgram,
+  openPage, press, pressAll, screenText, shownPage, useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
 const CELL_KEY = 'acmodule.progress-cell';
-let browser;
-let server;
+const shared = useBrowserAndServer();
 
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve({ '/': SITE });
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-const startPage = () => server.url('/index.html');
-const courseUrl = (adapter = 'vga') => server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
+const startPage = () => shared.server.url('/index.html');
+const courseUrl = (adapter = 'vga') => shared.server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
 const storedCell = (page) => page.evaluate((key) => localStorage.getItem(key), CELL_KEY);
 
 async function startCourse(cell = null) {
-  const opened = await openPage(browser, courseUrl(), cell === null ? {} : { [CELL_KEY]: String(cell) });
+  const opened = await openPage(shared.browser, courseUrl(), cell === null ? {} : { [CELL_KEY]: String(cell) });
   await waitForProgram(opened.page);
   return opened;
 }

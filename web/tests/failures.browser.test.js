@@ -7,26 +7,17 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { SITE, launchBrowser, press, screenText, serve, shownPage, waitForEnd, waitForProgram } from './support.js';
+import {
+  SITE, press, screenText, serve, shownPage, useBrowserAndServer, waitForEnd, waitForProgram,
+} from './support.js';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve({ '/': SITE });
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const shared = useBrowserAndServer();
 
 async function freshPage(initScript = null, argument = null) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const context = await shared.browser.newContext({ serviceWorkers: 'block' });
   if (initScript) await context.addInitScript(initScript, argument);
   const page = await context.newPage();
   const errors = [];
@@ -38,7 +29,7 @@ test('a program that cannot be loaded says so, and Retry loads it once the netwo
   for (const file of ['acmodule.wasm', 'acmodule.js']) {
     const { context, page, errors } = await freshPage();
     await page.route(`**/${file}`, (route) => route.abort('internetdisconnected'));
-    await page.goto(server.url('/index.html?program=acmodule&start'));
+    await page.goto(shared.server.url('/index.html?program=acmodule&start'));
     await page.waitForSelector('#load-retry', { state: 'visible' });
     assert.match(await page.textContent('#load-error'), /^acmodule could not be loaded\. The network connection may have dropped/, file);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'load-retry', `${file}: Retry has the focus`);
@@ -56,7 +47,7 @@ test('a program that cannot be loaded says so, and Retry loads it once the netwo
 test('a page whose scripts do not arrive says so after a few seconds', async () => {
   const { context, page } = await freshPage();
   await page.route('**/course.js', (route) => route.abort('internetdisconnected'));
-  await page.goto(server.url('/index.html'));
+  await page.goto(shared.server.url('/index.html'));
   assert.equal(await page.isVisible('#page-stalled'), false, 'not at once');
   await page.waitForSelector('#page-stalled', { state: 'visible', timeout: 10000 });
   assert.match(await page.textContent('#page-stalled'), /^The course's scripts have not started\./);
@@ -75,7 +66,7 @@ test('a server that sends the wasm with another type still runs it, and its warn
     const response = await route.fetch();
     await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
   });
-  await page.goto(server.url('/index.html?program=tonweave&start'));
+  await page.goto(shared.server.url('/index.html?program=tonweave&start'));
   await waitForProgram(page);
   for (const key of ['9', '9', 'Enter']) await press(page, key);
   await waitForEnd(page);
@@ -100,7 +91,7 @@ test('a browser that refuses local storage runs the module and keeps the place i
         },
       });
     }, how);
-    await page.goto(server.url('/index.html'));
+    await page.goto(shared.server.url('/index.html'));
     assert.equal(await page.textContent('#course-status'), 'You have not started the module yet.', how);
     assert.match(await page.textContent('#progress-problem'), problem, how);
     assert.equal(await page.textContent('#progress-kept'), 'Your progress is kept only while this page stays open.', how);
@@ -119,23 +110,23 @@ test('a browser that refuses local storage runs the module and keeps the place i
 });
 
 test('after one visit both programs start without a network', async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url('/index.html'));
+  await page.goto(shared.server.url('/index.html'));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  server.setDown(true);
+  shared.server.setDown(true);
   try {
     assert.equal(await page.evaluate(() => fetch('/not-kept').then(() => 'reached', () => 'cut off')), 'cut off');
-    await page.goto(server.url('/index.html?program=acmodule&start'));
+    await page.goto(shared.server.url('/index.html?program=acmodule&start'));
     await waitForProgram(page);
     assert.equal(await shownPage(page), 10);
-    await page.goto(server.url('/index.html?program=tonweave&adapter=ega&start'));
+    await page.goto(shared.server.url('/index.html?program=tonweave&adapter=ega&start'));
     await waitForProgram(page);
     assert.equal((await screenText(page))[0], 'FREQUENCY SYNTHESIS PROGRAM');
   } finally {
-    server.setDown(false);
+    shared.server.setDown(false);
   }
   assert.deepEqual(errors, []);
   await context.close();
@@ -145,7 +136,7 @@ test('a new build replaces the kept site once no page of the old one is open', a
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'web-site-'));
   fs.cpSync(SITE, site, { recursive: true });
   const own = await serve({ '/': site });
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   const kept = (page) => page.evaluate(() => caches.keys());
   // Waits until the page's asynchronous `check` answers true.
   const until = async (page, check, argument) => {

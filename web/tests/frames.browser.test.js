@@ -2,25 +2,14 @@
 // of the same run, the page's frame equals the native headless snapshot,
 // palette index for palette index, in the four display modes.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  LAUNCH_TAG, SITE, decodePng, firstDifference, launchBrowser, nativeSnapshots, openPage, press, serve, waitForProgram,
+  LAUNCH_TAG, decodePng, firstDifference, nativeSnapshots, openPage, press, useBrowserAndServer, waitForProgram,
   webFrame,
 } from './support.js';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve({ '/': SITE });
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const shared = useBrowserAndServer();
 
 // Keys as the page presses them and as a native key script names them.
 const SCRIPT_NAMES = { Enter: '<ENTER>', Escape: '<ESC>' };
@@ -30,7 +19,7 @@ const scriptOf = (keys) => keys.map((key) => SCRIPT_NAMES[key] || (key.length > 
 async function compareRun({ program, adapter, startPage = null, keys }) {
   const storage = startPage === null ? {} : { 'acmodule.progress-cell': String(startPage) };
   const { page, context, errors } = await openPage(
-    browser, server.url(`/index.html?program=${program}&adapter=${adapter}&start`), storage);
+    shared.browser, shared.server.url(`/index.html?program=${program}&adapter=${adapter}&start`), storage);
   await waitForProgram(page);
   const native = nativeSnapshots(program, { adapter, keys: scriptOf(keys), startPage });
   assert.ok(native.length >= keys.length + 1, `the native run took ${native.length} snapshots`);
@@ -54,8 +43,8 @@ test('the canvas shows each palette index in its colour, as a 4:3 picture', asyn
   const cases = [['vga', PALETTE, 640, 480], ['ega', PALETTE, 640, 350], ['cga', TWO_COLOURS, 640, 200],
                  ['hercules', TWO_COLOURS, 720, 348]];
   for (const [adapter, colours, width, height] of cases) {
-    const url = server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
-    const { page, context } = await openPage(browser, url, { 'acmodule.progress-cell': '140' });
+    const url = shared.server.url(`/index.html?program=acmodule&adapter=${adapter}&start`);
+    const { page, context } = await openPage(shared.browser, url, { 'acmodule.progress-cell': '140' });
     await waitForProgram(page);
     const frame = await webFrame(page);
     const shown = await page.evaluate(() => {
@@ -100,7 +89,7 @@ test('tonweave: the entry table and the plot look the same as natively', async (
 });
 
 test('the browser build writes the snapshots the native build writes', async () => {
-  const { page, context } = await openPage(browser, server.url('/index.html'));
+  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html'));
   const written = await page.evaluate(async (tag) => {
     const { startProgram } = await import('./program.js');
     const { cellMemory, launchArgument } = await import('./course.js');

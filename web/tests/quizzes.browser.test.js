@@ -11,30 +11,26 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, PACKAGE, PACKAGE_2004, SITE, launchBrowser, openPage, pressAll, serve, waitForEnd, waitForProgram,
+  NODE_MODULES, PACKAGE, PACKAGE_2004, SITE, openPage, pressAll, useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
-let browser;
-let server;
 let unpacked;
 
-before(async () => {
+before(() => {
   unpacked = fs.mkdtempSync(path.join(os.tmpdir(), 'web-quizzes-'));
   execFileSync('unzip', ['-q', PACKAGE, '-d', path.join(unpacked, '12')]);
   execFileSync('unzip', ['-q', PACKAGE_2004, '-d', path.join(unpacked, '2004')]);
-  browser = await launchBrowser();
-  server = await serve({
-    '/package12/': path.join(unpacked, '12'),
-    '/package2004/': path.join(unpacked, '2004'),
-    '/site/': SITE,
-    '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
-    '/lms/': path.dirname(fileURLToPath(import.meta.url)),
-  });
 });
 
-after(async () => {
-  await browser.close();
-  await server.close();
+const shared = useBrowserAndServer(() => ({
+  '/package12/': path.join(unpacked, '12'),
+  '/package2004/': path.join(unpacked, '2004'),
+  '/site/': SITE,
+  '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
+  '/lms/': path.dirname(fileURLToPath(import.meta.url)),
+}));
+
+after(() => {
   fs.rmSync(unpacked, { recursive: true, force: true });
 });
 
@@ -86,7 +82,7 @@ const STANDARDS = [
 
 async function launch(standard, cmi) {
   const query = new URLSearchParams({ ...standard.query, package: standard.folder, cmi: JSON.stringify(cmi) });
-  const { page, context, errors } = await openPage(browser, server.url(`/lms/lms.html?${query}`));
+  const { page, context, errors } = await openPage(shared.browser, shared.server.url(`/lms/lms.html?${query}`));
   const frame = page.frame({ url: new RegExp(`/${standard.folder}/index\\.html`) });
   await frame.waitForFunction(() => window.webCourse !== undefined);
   return { page, context, errors, frame };
@@ -167,8 +163,8 @@ test('each answer is an interaction, the first tries are the score, and the reco
 });
 
 test('without an LMS the start page shows the record kept in this browser', async () => {
-  const url = server.url('/site/index.html');
-  const { page, context, errors } = await openPage(browser, url, { 'acmodule.progress-cell': '310' });
+  const url = shared.server.url('/site/index.html');
+  const { page, context, errors } = await openPage(shared.browser, url, { 'acmodule.progress-cell': '310' });
   await walk({ page, frame: page }, FIRST_SESSION.slice(0, 9).concat('Escape'));
   assert.equal(await page.evaluate(() => localStorage.getItem('acmodule.quiz-record')), '1:c------');
   await page.reload();

@@ -9,27 +9,23 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, PACKAGE, launchBrowser, openPage, press, pressAll, serve, shownPage, waitForEnd, waitForProgram,
+  NODE_MODULES, PACKAGE, openPage, press, pressAll, shownPage, useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
-let browser;
-let server;
 let unpacked;
 
-before(async () => {
+before(() => {
   unpacked = fs.mkdtempSync(path.join(os.tmpdir(), 'web-scorm-'));
   execFileSync('unzip', ['-q', PACKAGE, '-d', unpacked]);
-  browser = await launchBrowser();
-  server = await serve({
-    '/package/': unpacked,
-    '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
-    '/lms/': path.dirname(fileURLToPath(import.meta.url)),
-  });
 });
 
-after(async () => {
-  await browser.close();
-  await server.close();
+const shared = useBrowserAndServer(() => ({
+  '/package/': unpacked,
+  '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
+  '/lms/': path.dirname(fileURLToPath(import.meta.url)),
+}));
+
+after(() => {
   fs.rmSync(unpacked, { recursive: true, force: true });
 });
 
@@ -38,7 +34,7 @@ after(async () => {
 async function launch(earlier = null, options = {}) {
   const query = new URLSearchParams(options);
   if (earlier) query.set('cmi', JSON.stringify(earlier));
-  const { page, context, errors } = await openPage(browser, server.url(`/lms/lms.html?${query}`));
+  const { page, context, errors } = await openPage(shared.browser, shared.server.url(`/lms/lms.html?${query}`));
   const frame = page.frame({ url: /\/package\/index\.html/ });
   await frame.waitForFunction(() => window.webCourse !== undefined);
   return { page, context, errors, frame };

@@ -3,36 +3,25 @@
 // technology is told.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, SITE, decodePng, launchBrowser, nativeSnapshots, openPage, press, screenText, serve, shownPage, waitForEnd,
+  NODE_MODULES, SITE, decodePng, nativeSnapshots, openPage, press, screenText, shownPage, useBrowserAndServer, waitForEnd,
   waitForProgram,
 } from './support.js';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve({
-    '/package/': SITE,
-    '/lms/': path.dirname(fileURLToPath(import.meta.url)),
-    '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
-    '/': SITE,
-  });
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
+const shared = useBrowserAndServer({
+  '/package/': SITE,
+  '/lms/': path.dirname(fileURLToPath(import.meta.url)),
+  '/scorm-again/': path.join(NODE_MODULES, 'scorm-again', 'dist'),
+  '/': SITE,
 });
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 test('tonweave on a phone: three waves entered, plotted and the program left by touch alone', async () => {
-  const { page, context, errors } = await openPage(browser, server.url('/index.html'), {}, PHONE);
+  const { page, context, errors } = await openPage(shared.browser, shared.server.url('/index.html'), {}, PHONE);
   const console = [];
   page.on('console', (message) => { if (['warning', 'error'].includes(message.type())) console.push(message.text()); });
   await page.tap('#start-tonweave');
@@ -79,7 +68,7 @@ test('tonweave on a phone: three waves entered, plotted and the program left by 
 });
 
 test('on a small phone held sideways tonweave keeps its keys in a row, the picture most of the height', async () => {
-  const { page, context } = await openPage(browser, server.url('/index.html?program=tonweave&start'), {},
+  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=tonweave&start'), {},
     { viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   await waitForProgram(page);
   const shown = await page.evaluate(() => ({
@@ -117,8 +106,8 @@ function averaged({ width, height, rgb }, toWidth, toHeight) {
 
 test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with no rows dropped', async () => {
   const cmi = JSON.stringify({ core: { lesson_location: '140', lesson_status: 'incomplete', entry: 'resume' } });
-  const { page, context } = await openPage(browser,
-    server.url(`/lms/lms.html?frame=800x450&start&cmi=${encodeURIComponent(cmi)}`), {},
+  const { page, context } = await openPage(shared.browser,
+    shared.server.url(`/lms/lms.html?frame=800x450&start&cmi=${encodeURIComponent(cmi)}`), {},
     { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
   const frame = page.frame({ url: /\/package\/index\.html/ });
   await frame.waitForFunction(() => window.webCourse && window.webCourse.waits >= 1);
@@ -139,7 +128,7 @@ test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with n
 });
 
 test('the screen is named for assistive technology, and the focus goes on after a run', async () => {
-  const { page, context } = await openPage(browser, server.url('/index.html?program=acmodule&start'),
+  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
     { 'acmodule.progress-cell': '140' });
   await waitForProgram(page);
   assert.equal(await page.textContent('#screen h1'), 'acmodule');
@@ -157,7 +146,7 @@ test('the screen is named for assistive technology, and the focus goes on after 
 });
 
 test('sound that the browser holds back is told under the screen', async () => {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const context = await shared.browser.newContext({ serviceWorkers: 'block' });
   // A browser that keeps every audio context suspended, as under a strict
   // autoplay rule.
   await context.addInitScript(() => {
@@ -165,7 +154,7 @@ test('sound that the browser holds back is told under the screen', async () => {
     AudioContext.prototype.resume = () => new Promise(() => {});
   });
   const page = await context.newPage();
-  await page.goto(server.url('/index.html?program=tonweave&start'));
+  await page.goto(shared.server.url('/index.html?program=tonweave&start'));
   await waitForProgram(page);
   for (const key of ['1', 'Enter', '4', '4', '0', 'Enter', '5', 'Enter', '0', 'Enter', '0', 'Enter']) await press(page, key);
   await page.waitForSelector('#screen-notice', { state: 'visible' });

@@ -12,6 +12,7 @@ import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
@@ -83,6 +84,24 @@ function chromiumPath() {
 
 export function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath() });
+}
+
+// One browser and one server for the tests of a file: started before them,
+// closed after them, and on the returned object ({browser, server}) while
+// they run.  `folders` are served as serve() takes them, the site at the
+// root by default; a function gives them once the hooks before this one
+// have run (a package they unpacked, say).
+export function useBrowserAndServer(folders = { '/': SITE }) {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.server = await serve(typeof folders === 'function' ? folders() : folders);
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.server.close();
+  });
+  return shared;
 }
 
 // A page of a fresh browser context at `url`, with `storage` in the site's

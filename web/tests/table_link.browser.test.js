@@ -7,31 +7,20 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  NATIVE_BIN, SITE, decodePng, firstDifference, launchBrowser, screenText, serve, type, waitForProgram,
+  NATIVE_BIN, decodePng, firstDifference, screenText, type, useBrowserAndServer, waitForProgram,
 } from './support.js';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serve({ '/': SITE });
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const shared = useBrowserAndServer();
 
 async function open(route, options = {}) {
-  const context = await browser.newContext(options);
+  const context = await shared.browser.newContext(options);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url(route));
+  await page.goto(shared.server.url(route));
   return { context, page, errors };
 }
 
@@ -96,7 +85,7 @@ test('Copy link gives the table as it stands, and that link opens it again', asy
   await waitForProgram(page);
   await type(page, '2\n660\n2.5\n90\n');
   await page.click('#copy-link');
-  const expected = server.url('/index.html?program=tonweave&waves=440:5:0,660:2.5:90');
+  const expected = shared.server.url('/index.html?program=tonweave&waves=440:5:0,660:2.5:90');
   assert.equal(await page.inputValue('#table-link'), expected);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
   assert.match(await page.textContent('#tools-status'), /^The link to this table is copied/);
@@ -108,7 +97,7 @@ test('Copy link gives the table as it stands, and that link opens it again', asy
   // An emptied table is a link without waves.
   await type(page, '22\n');
   await page.click('#copy-link');
-  assert.equal(await page.inputValue('#table-link'), server.url('/index.html?program=tonweave'));
+  assert.equal(await page.inputValue('#table-link'), shared.server.url('/index.html?program=tonweave'));
   assert.deepEqual(errors, []);
   await context.close();
 });
