@@ -30,16 +30,7 @@ int current = -1;                  // index into registered; -1 until a font is 
 // once at registration: the glyph's rows from the first to the last that
 // hold ink (letters leave most of a line's height blank), where they go, and
 // the pen's advance.  A character without a glyph is all zeros.
-struct DrawnGlyph {
-    const uint8_t* rows = nullptr;
-    int row_bytes = 0;
-    int width = 0;
-    int top = 0;             // the first inked row
-    int count = 0;           // inked rows from there
-    int left = 0;
-    int advance = 0;
-};
-using DrawnFont = std::array<DrawnGlyph, 256>;
+using DrawnFont = std::array<Glyph, 256>;
 std::vector<DrawnFont> registered_drawn;   // per font of registered
 
 DrawnFont drawn_font(const FonFont& font) {
@@ -209,13 +200,7 @@ void draw_text(const std::string& text) {
     if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(text));
     int pen = x;
     if (current >= 0) {
-        const DrawnFont& font = registered_drawn[static_cast<size_t>(current)];
-        for (char c : text) {
-            const DrawnGlyph& glyph = font[static_cast<unsigned char>(c)];
-            if (glyph.count > 0)
-                paint_bits(glyph.rows, glyph.row_bytes, glyph.width, glyph.count, pen + glyph.left, y + glyph.top);
-            pen += glyph.advance;
-        }
+        pen = paint_glyphs(registered_drawn[static_cast<size_t>(current)].data(), text, x, y);
     } else {
         VideoConfig config = video_config();
         const CellFont& cells = cell_font(config.cell_height);

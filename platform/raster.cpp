@@ -223,8 +223,9 @@ void line(int x0, int y0, int x1, int y1, uint8_t colour, uint16_t pattern = SOL
 
 // One character cell, opaque, at a place of the buffer where the whole cell
 // fits.  Glyph rows below the font and the columns past its eight show the
-// background; the cursor lights the cell's two bottom rows.
-void draw_cell(uint8_t* top_left, int stride, const CellFont& font, int cell_width, int cell_height, uint8_t ch,
+// background; the cursor lights the cell's two bottom rows.  Inlined, so
+// that a run of cells in one pair of colours pays for no call per cell.
+[[gnu::always_inline]] inline void draw_cell(uint8_t* top_left, int stride, const CellFont& font, int cell_width, int cell_height, uint8_t ch,
                uint8_t fg, uint8_t bg, bool cursor) {
     const uint8_t* glyph = font.rows + ch * font.height;
     const uint64_t ink = eight_of(fg), paper = eight_of(bg);
@@ -603,8 +604,10 @@ void write_cells(const std::string& text) {
     const int top = row * cell_height;
     const bool row_on_screen = top >= 0 && top + cell_height <= config.height;
     const uint8_t ink = highest_colour();
+    // The column in a local: the cells' stores might otherwise alias it.
+    int16_t column = surface.text_column;
     for (char c : text) {
-        const int left = (surface.text_column++ - 1) * cell_width;
+        const int left = (column++ - 1) * cell_width;
         const auto ch = static_cast<uint8_t>(c);
         if (row_on_screen && left >= 0 && left + cell_width <= config.width) {
             draw_cell(pixel_at(left, top), config.width, font, cell_width, cell_height, ch, ink, 0, false);
@@ -616,6 +619,7 @@ void write_cells(const std::string& text) {
         for (int gy = 0; gy < cell_height; ++gy)
             for (int gx = 0; gx < cell_width; ++gx) put(left + gx, top + gy, cell[gy * cell_width + gx]);
     }
+    surface.text_column = column;
 }
 
 void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y) {
@@ -670,6 +674,38 @@ void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x
                 if ((byte >> (7 - bit)) & 1) pixels[at + bit] = colour;
         }
     }
+}
+
+int paint_glyphs(const Glyph* font, std::string_view text, int x, int y) {
+    ensure_initialised();
+    const int screen_width = surface.config.width, screen_height = surface.config.height;
+    uint8_t* const pixels = surface.pixels.data();
+    const uint64_t ink = eight_of(surface.colour);
+    bool painted = false;
+    int pen = x;
+    // Most letters are one byte wide and lie wholly on the screen: those
+    // are painted here, the others as any bitmap is.
+    for (const char c : text) {
+        const Glyph& glyph = font[static_cast<uint8_t>(c)];
+        const int left = pen + glyph.left, top = y + glyph.top;
+        const int count = glyph.count;
+        pen += glyph.advance;
+        if (count <= 0) continue;
+        painted = true;
+        if (glyph.width <= 0 || glyph.width > 8 || left < 0 || top < 0 || left + 8 > screen_width ||
+            top + count > screen_height) {
+            paint_bits(glyph.rows, glyph.row_bytes, glyph.width, count, left, top);
+            continue;
+        }
+        const auto keep = static_cast<uint8_t>(0xFF << (8 - glyph.width));
+        const uint8_t* rows = glyph.rows;
+        const std::ptrdiff_t row_bytes = glyph.row_bytes;
+        uint8_t* out = pixels + static_cast<std::ptrdiff_t>(top) * screen_width + left;
+        for (int row = 0; row < count; ++row, rows += row_bytes, out += screen_width)
+            if (const uint8_t byte = *rows & keep) blend8(out, byte, ink);
+    }
+    if (painted) ++surface.generation;
+    return pen;
 }
 
 Cell* text_cells() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pc {
@@ -68,6 +69,23 @@ uint8_t get_pixel(int16_t x, int16_t y);                // 0 off screen
 // pixel at (x, y): rows of row_bytes bytes, bit 7 leftmost.  Wide
 // coordinates, so that a far-off bitmap is clipped rather than wrapped.
 void paint_bits(const uint8_t* rows, int row_bytes, int width, int height, int x, int y);
+
+// A letter of a bitmap font as a line of text paints it: its inked rows,
+// as for paint_bits, placed from the pen and the line's top, and how far
+// it moves the pen.
+struct Glyph {
+    const uint8_t* rows = nullptr;
+    int row_bytes = 0;
+    int width = 0;
+    int top = 0;     // the first inked row
+    int count = 0;   // inked rows from there
+    int left = 0;
+    int advance = 0;
+};
+// Paints each character's glyph of `font` (256 of them, by the character's
+// byte) as paint_bits would, the pen starting at x and the line's top at y;
+// returns where the pen ends.
+int paint_glyphs(const Glyph* font, std::string_view text, int x, int y);
 
 // Character-cell text on a graphics screen: opaque cells, rows and columns from 1.
 void set_text_position(int16_t row, int16_t column);
