@@ -683,26 +683,33 @@ int paint_glyphs(const Glyph* font, std::string_view text, int x, int y) {
     const uint64_t ink = eight_of(surface.colour);
     bool painted = false;
     int pen = x;
-    // Most letters are one byte wide and lie wholly on the screen: those
-    // are painted here, the others as any bitmap is.
+    // Letters lie wholly on the screen, groups of eight and all, but for a
+    // few that are painted as any bitmap is.
     for (const char c : text) {
         const Glyph& glyph = font[static_cast<uint8_t>(c)];
         const int left = pen + glyph.left, top = y + glyph.top;
-        const int count = glyph.count;
+        const int count = glyph.count, bytes = (glyph.width + 7) / 8;
         pen += glyph.advance;
         if (count <= 0) continue;
         painted = true;
-        if (glyph.width <= 0 || glyph.width > 8 || left < 0 || top < 0 || left + 8 > screen_width ||
-            top + count > screen_height) {
+        if (bytes <= 0 || left < 0 || top < 0 || left + bytes * 8 > screen_width || top + count > screen_height) {
             paint_bits(glyph.rows, glyph.row_bytes, glyph.width, count, left, top);
             continue;
         }
-        const auto keep = static_cast<uint8_t>(0xFF << (8 - glyph.width));
+        const auto keep = static_cast<uint8_t>(0xFF << ((8 - (glyph.width & 7)) & 7));
         const uint8_t* rows = glyph.rows;
         const std::ptrdiff_t row_bytes = glyph.row_bytes;
         uint8_t* out = pixels + static_cast<std::ptrdiff_t>(top) * screen_width + left;
-        for (int row = 0; row < count; ++row, rows += row_bytes, out += screen_width)
-            if (const uint8_t byte = *rows & keep) blend8(out, byte, ink);
+        uint8_t* const end = out + static_cast<std::ptrdiff_t>(count) * screen_width;
+        // Inked rows are rarely blank: a test of each would cost more than it saves.
+        if (bytes == 1) {   // most letters
+            for (; out != end; rows += row_bytes, out += screen_width) blend8(out, *rows & keep, ink);
+            continue;
+        }
+        for (; out != end; rows += row_bytes, out += screen_width) {
+            for (int b = 0; b < bytes - 1; ++b) blend8(out + b * 8, rows[b], ink);
+            blend8(out + (bytes - 1) * 8, rows[bytes - 1] & keep, ink);
+        }
     }
     if (painted) ++surface.generation;
     return pen;
