@@ -231,6 +231,8 @@ void line(int x0, int y0, int x1, int y1, uint8_t colour, uint16_t pattern = SOL
     const uint64_t ink = eight_of(fg), paper = eight_of(bg);
     const int glyph_rows = std::min<int>(cell_height, font.height);
     uint8_t* row = top_left;
+    // A cell is 8, 14 or 16 rows: unrolled, the loop costs little beside its stores.
+#pragma GCC unroll 8
     for (int gy = 0; gy < glyph_rows; ++gy, row += stride) {
         const uint64_t lit = lit_bytes[glyph[gy]];
         store8(row, (ink & lit) | (paper & ~lit));
@@ -386,6 +388,13 @@ void rectangle(bool filled, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     right = std::min(right, surface.config.width - 1);
     bottom = std::min(bottom, surface.config.height - 1);
     if (left > right) return;
+    uint64_t mask;
+    std::memcpy(&mask, surface.mask, sizeof mask);
+    if (mask == ~uint64_t{0}) {   // solid: a memset a row, with nothing asked per row
+        const size_t width = static_cast<size_t>(right - left + 1);
+        for (int y = top; y <= bottom; ++y) std::memset(pixel_at(left, y), surface.colour, width);
+        return;
+    }
     for (int y = top; y <= bottom; ++y) fill_span(y, left, right);
 }
 
