@@ -178,3 +178,31 @@ test('a new build replaces the kept site once no page of the old one is open', a
     fs.rmSync(site, { recursive: true, force: true });
   }
 });
+
+test('two builds of the site on one server each keep their own files for use without a network', async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'web-sites-'));
+  const offline = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'offline');
+  for (const folder of ['old', 'new']) fs.cpSync(SITE, path.join(root, folder), { recursive: true });
+  fs.appendFileSync(path.join(root, 'new', 'style.css'), '/* rebuilt */\n');
+  execFileSync(path.join(offline, 'make_service_worker'), [path.join(root, 'new'), path.join(offline, 'service_worker.js.in')]);
+  const own = await serve({ '/': root });
+  const context = await shared.browser.newContext();
+  try {
+    for (const folder of ['old', 'new']) {
+      const page = await context.newPage();
+      await page.goto(own.url(`/${folder}/index.html`));
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.close();
+    }
+    own.setDown(true);
+    const page = await context.newPage();
+    await page.goto(own.url('/old/index.html?program=acmodule&start'));
+    await waitForProgram(page);
+    assert.equal(await shownPage(page), 10);
+  } finally {
+    own.setDown(false);
+    await context.close();
+    await own.close();
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+});
