@@ -17,12 +17,22 @@ void init_scaling() {
 }
 
 // The products are formed in extended precision: x 800 in a 640-pixel mode
-// lies just below column 639 and must truncate to 638.
-int16_t to_screen_x(int16_t x) {
+// lies just below column 639 and must truncate to 638.  Without SSE3 the
+// PC's floating-point unit truncates only after a change of its rounding
+// mode, for each conversion, and that stall costs more than all the rest of
+// a mapping; with it, the same truncation is one instruction.  The
+// processor's own picks the version when the program is loaded.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define TRUNCATING [[gnu::target_clones("sse3", "default")]]
+#else
+#define TRUNCATING
+#endif
+
+TRUNCATING int16_t to_screen_x(int16_t x) {
     return static_cast<int16_t>(static_cast<long double>(x) * static_cast<long double>(scale_x));
 }
 
-int16_t to_screen_y(int16_t y) {
+TRUNCATING int16_t to_screen_y(int16_t y) {
     return static_cast<int16_t>(static_cast<long double>(screen_max_y) -
                                 static_cast<long double>(y) * static_cast<long double>(scale_y));
 }
