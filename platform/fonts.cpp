@@ -186,7 +186,7 @@ int16_t font_height() {
     return -1;
 }
 
-int16_t text_extent(const std::string& text) {
+int16_t text_extent(std::string_view text) {
     if (current < 0) return to_int16(video_config().cell_width * static_cast<int>(text.size()));
     const DrawnFont& font = registered_drawn[static_cast<size_t>(current)];
     int width = 0;
@@ -194,10 +194,10 @@ int16_t text_extent(const std::string& text) {
     return to_int16(width);
 }
 
-void draw_text(const std::string& text) {
+void draw_text(std::string_view text) {
     int16_t x = 0, y = 0;
     get_position(x, y);
-    if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(text));
+    if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(std::string(text)));
     int pen = x;
     if (current >= 0) {
         pen = paint_glyphs(registered_drawn[static_cast<size_t>(current)].data(), text, x, y);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pc {
 
@@ -22,9 +23,9 @@ void unregister_fonts();
 
 int16_t set_font(const std::string& options);  // 0 when set, negative when no font fits; traced
 int16_t font_height();                        // pixel height of the current font
-int16_t text_extent(const std::string& text); // width in pixels in the current font
+int16_t text_extent(std::string_view text);   // width in pixels in the current font
 // Draws at the current position (the text's top-left corner) in the current
 // colour, painting only the glyphs' 1 bits, and moves the position past it.
-void draw_text(const std::string& text);
+void draw_text(std::string_view text);
 
 }  // namespace pc
