@@ -139,9 +139,9 @@ constexpr std::array<uint32_t, 30> distance_codes = make_distance_codes();
 // whose only back references are the two a screen is made of, the byte
 // before (runs of one colour) and the byte a row above (rows, or parts of
 // rows, as the row before them).  Finding those takes a compare of words,
-// not the hash search of a general compressor: a VGA page takes about a
-// third of the time of zlib's fastest level, in a file about twice as large
-// (12 KB instead of 7).
+// not the hash search of a general compressor: a VGA page is written in
+// half the time that zlib's fastest level takes, to a file about twice as
+// large (12 KB instead of 7).
 class ScreenDeflate {
 public:
     // At most nine bits a byte, the literals' longest code, and the block's ends.
