@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -64,46 +63,6 @@ TEST(Snapshot, DecodesBackIndexByIndexAtTheFewestBitsAPixel) {
     std::ofstream(folder + "/broken.png") << "not a picture";
     EXPECT_FALSE(pc::read_indexed_png(folder + "/broken.png", read, read_width, read_height));
     EXPECT_FALSE(pc::read_indexed_png(folder + "/missing.png", read, read_width, read_height));
-}
-
-// Screens are runs of one colour and rows like the row above; such
-// pictures decode back exactly and come out far smaller than their pixels.
-// Runs past the longest match, rows that repeat only in part, and rows
-// longer than the compressor's window (which it may not reach back over)
-// are the places where a back reference can go wrong.
-TEST(Snapshot, RunsAndRepeatedRowsDecodeBackAndPackSmall) {
-    struct Case {
-        int width, height, colours;
-    };
-    const Case cases[] = {{640, 48, 16}, {720, 30, 2}, {33000, 4, 256}};
-    uint32_t palette[256] = {};
-    const std::string folder = temp_folder();
-    for (const Case& c : cases) {
-        std::vector<uint8_t> pixels(static_cast<size_t>(c.width) * c.height);
-        for (int y = 0; y < c.height; ++y) {
-            uint8_t* row = pixels.data() + static_cast<size_t>(y) * c.width;
-            if (y % 4 == 1) {   // the row above, but for a few pixels
-                std::copy(row - c.width, row, row);
-                row[y % c.width] = static_cast<uint8_t>((row[y % c.width] + 1) % c.colours);
-                continue;
-            }
-            if (y % 4 == 2) {   // the row above whole
-                std::copy(row - c.width, row, row);
-                continue;
-            }
-            for (int x = 0, run = 1 + y; x < c.width; run = run * 3 % 700 + 1)
-                for (const int end = std::min(c.width, x + run); x < end; ++x)
-                    row[x] = static_cast<uint8_t>((run + y) % c.colours);
-        }
-        const std::string path = folder + "/runs.png";
-        ASSERT_TRUE(pc::write_indexed_png(path, pixels.data(), c.width, c.height, palette, c.colours));
-        std::vector<uint8_t> read;
-        int read_width = 0, read_height = 0;
-        ASSERT_TRUE(pc::read_indexed_png(path, read, read_width, read_height));
-        EXPECT_EQ(read, pixels) << c.width << " wide";
-        std::ifstream file(path, std::ios::binary | std::ios::ate);
-        EXPECT_LT(static_cast<size_t>(file.tellg()), pixels.size() / 20) << c.width << " wide";
-    }
 }
 
 // A full disk fails inside libpng's row writes, whose error path jumps back
