@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/options.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -64,40 +65,10 @@ void stop(pid_t pid) {
     }
 }
 
-// Xvfb on a display it picks itself.
-struct VirtualDisplay {
-    pid_t pid = -1;
-    std::string name;
-    bool start() {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        name = number.empty() ? "" : ":" + number;
-        return pid > 0 && !name.empty();
-    }
-    ~VirtualDisplay() { stop(pid); }
-};
-
 // The window's environment: the display, no sound device, the present log,
 // and the renderer (empty: SDL's choice).
 Env window_env(const VirtualDisplay& display, const std::string& log, bool software) {
-    Env env = {{"DISPLAY", display.name}, {"SDL_AUDIODRIVER", "dummy"}, {"ACM_PRESENT_LOG", log},
+    Env env = {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ACM_PRESENT_LOG", log},
                {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}};
     if (software) {
         // SDL's own renderer drawing straight into the window, as on a desktop without GL.
@@ -163,7 +134,7 @@ std::vector<std::string> acmodule_args(const std::string& keys) {
 // should be presented once (the floor), and nothing while it waits.
 void presents_per_changed_frame(benchmark::State& state, bool software) {
     VirtualDisplay display;
-    if (!display.start()) {
+    if (!display.start(2048, 1536)) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
@@ -215,7 +186,7 @@ double waiting_cpu_percent(const std::vector<std::string>& args, const std::stri
 // core with the software renderer.
 void tonweave_waiting_at_its_prompt(benchmark::State& state, bool software) {
     VirtualDisplay display;
-    if (!display.start()) {
+    if (!display.start(2048, 1536)) {
         state.SkipWithError("Xvfb did not start");
         return;
     }

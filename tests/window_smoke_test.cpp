@@ -27,6 +27,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -75,48 +76,6 @@ int wait_child(pid_t pid, int seconds) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-// An X server of our own, on a free display it picks itself.
-class VirtualDisplay {
-public:
-    bool start(int width, int height) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            std::string fd = std::to_string(fds[1]);
-            std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-            // No autorepeat: a busy machine must not turn one key into two.
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "-ardelay", "60000", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (pid_ <= 0 || number.empty()) return false;
-        display_ = ":" + number;
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            wait_child(pid_, 10);
-        }
-    }
-    const std::string& name() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
