@@ -28,12 +28,8 @@ public:
 using Screen = std::vector<uint8_t>;
 
 Screen screen() {
-    const pc::VideoConfig config = pc::video_config();
-    Screen pixels(static_cast<size_t>(config.width) * config.height);
-    for (int16_t y = 0; y < config.height; ++y)
-        for (int16_t x = 0; x < config.width; ++x)
-            pixels[static_cast<size_t>(y) * config.width + x] = pc::get_pixel(x, y);
-    return pixels;
+    const pc::Frame frame = pc::compose_frame(false);
+    return Screen(frame.pixels, frame.pixels + static_cast<size_t>(frame.width) * frame.height);
 }
 
 // A page as the layers it is drawn in: what comes first (the frame, a
