@@ -110,9 +110,10 @@ bool ink_columns(const Rendered& glyph, int& first, int& last) {
 // Reads the glyphs of a drawn-glyph file into glyphs (indexed from
 // FIRST_CHAR); each replaces the rendered bitmap and keeps the rendered
 // glyph's place left of the pen and its advance, or more where its ink needs
-// it.  A file's glyph is "glyph C ROWS" (ROWS: how many of its rows stand
-// above the baseline) and then its rows of '#' and '.', all as wide.  Blank
-// lines, "#" and lines that begin with "# " are comments.  False, with a
+// it.  A file's glyph is "glyph C ROWS" (C an ASCII or ISO 8859-1 character
+// in UTF-8; ROWS: how many of its rows stand above the baseline) and then its
+// rows of '#' and '.', all as wide.  Blank lines, "#" and lines that begin
+// with "# " are comments.  False, with a
 // message, for a file that breaks these rules.
 bool read_drawn_glyphs(const char* path, std::vector<Rendered>& glyphs, std::string& error) {
     std::ifstream file(path);
@@ -131,12 +132,18 @@ bool read_drawn_glyphs(const char* path, std::vector<Rendered>& glyphs, std::str
             continue;
         }
         if (line.rfind("glyph ", 0) == 0) {
-            const char* number_at = line.size() > 8 && line[7] == ' ' ? line.c_str() + 8 : nullptr;
+            // C is one character, a letter of ISO 8859-1 written in UTF-8.
+            int c = line.size() > 6 ? static_cast<unsigned char>(line[6]) : 0;
+            size_t after = 7;
+            if ((c == 0xC2 || c == 0xC3) && line.size() > 7) {
+                c = (c & 0x1F) << 6 | (static_cast<unsigned char>(line[7]) & 0x3F);
+                after = 8;
+            }
+            const char* number_at = line.size() > after + 1 && line[after] == ' ' ? line.c_str() + after + 1 : nullptr;
             char* end = nullptr;
             const long rows_above = number_at ? std::strtol(number_at, &end, 10) : -1;
-            const int c = static_cast<unsigned char>(line[6]);
             if (!number_at || end == number_at || *end != '\0' || rows_above < 0 || rows_above > pc::FON_MAX_HEIGHT ||
-                c < FIRST_CHAR || c > LAST_CHAR) {
+                c < FIRST_CHAR || c > LAST_CHAR || (c > LAST_ASCII && c < FIRST_LATIN1)) {
                 error = where + "expected \"glyph C ROWS\"";
                 return false;
             }
