@@ -9,6 +9,7 @@
 //   check_translation LANG FOLDER     (exit status 1 when anything is at fault)
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ void snapshot(const PageRow& row, const ModeOn& on) {
     } else {
         show_page(row);
     }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     const pc::Frame frame = pc::compose_frame(false);
     const std::string path = folder + "/" + std::to_string(row.page) + "-" + on.name + ".png";
     if (!pc::write_indexed_png(path, frame.pixels, frame.width, frame.height, frame.palette, frame.colours))
