@@ -236,6 +236,7 @@ async function run(program) {
         tableTools.plotShown(program === 'tonweave' && !textMode);
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+        keepOffline();
         document.title = page === null ? program : `${program} - page ${page}`;
       },
       onTrace: (line) => {
@@ -309,9 +310,17 @@ window.addEventListener('pageshow', (event) => {
 // The service worker keeps the site for use without a network; where the
 // browser or the server does not allow one the site simply needs the network.
 // It is asked at every visit whether a new build has come, which it then
-// fetches beside the old.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').then((registration) => registration.update()).catch(() => {});
+// fetches beside the old.  It is started only once the student has something
+// to look at (a program's first page, or the start page once it has loaded),
+// so that on a slow link the page's own files come first; a first copy then
+// takes them from the browser's cache instead of fetching them again.
+let offlineAsked = false;
+function keepOffline() {
+  if (offlineAsked || !('serviceWorker' in navigator)) return;
+  offlineAsked = true;
+  navigator.serviceWorker.register('service_worker.js').then((registration) => {
+    if (registration.active) registration.update();
+  }).catch(() => {});
 }
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
@@ -353,5 +362,10 @@ const linked = query.get('program');
 if (query.has('start') && PROGRAMS.includes(linked)) {
   wavesChecked.then((taken) => {
     if (taken || linked !== 'tonweave') run(linked);
+    else keepOffline();
   });
+} else if (document.readyState === 'complete') {
+  keepOffline();
+} else {
+  window.addEventListener('load', keepOffline, { once: true });
 }

@@ -42,11 +42,40 @@ const TYPES = {
   '.xml': 'application/xml',
 };
 
+// A slow link: each response waits `latencyMs`, then every body shares
+// `bitsPerSecond`, a piece at a time in the order the pieces were sent.
+function pacedLink({ latencyMs, bitsPerSecond }) {
+  const PIECE = 4096;
+  let freeAt = 0;
+  return (response, status, headers, body) => setTimeout(() => {
+    response.writeHead(status, headers);
+    for (let at = 0; at < body.length; at += PIECE) {
+      const piece = body.subarray(at, at + PIECE);
+      freeAt = Math.max(freeAt, performance.now()) + (piece.length * 8 * 1000) / bitsPerSecond;
+      setTimeout(() => response.write(piece), freeAt - performance.now());
+    }
+    setTimeout(() => response.end(), freeAt - performance.now());
+  }, latencyMs);
+}
+
 // Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port;
 // while `down` is set every request is cut off, as by a dropped network.
-export async function serve(folders) {
+// `requests` lists the address of every request that came, in order.
+// Options: `link` ({latencyMs, bitsPerSecond}) paces the responses as a slow
+// link would; with `compressed` a file's brotli or gzip copy beside it is
+// sent where the browser takes it, as a server set up for the site does;
+// with `revalidate` the browser is told to check every file with the server
+// before it uses its own copy (answered "not modified" when it is the same),
+// as many servers and LMSs do.
+export async function serve(folders, { link = null, compressed = false, revalidate = false } = {}) {
   const state = { down: false };
+  const requests = [];
+  const pace = link ? pacedLink(link) : (response, status, headers, body) => {
+    response.writeHead(status, headers);
+    response.end(body);
+  };
   const server = http.createServer((request, response) => {
+    requests.push(request.url);
     if (state.down) {
       request.socket.destroy();
       return;
@@ -59,12 +88,30 @@ export async function serve(folders) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((name) => name.trim().split(';')[0]);
+    const copy = compressed && [['br', '.br'], ['gzip', '.gz']]
+      .find(([encoding, suffix]) => accepted.includes(encoding) && fs.existsSync(file + suffix));
+    if (copy) {
+      headers['Content-Encoding'] = copy[0];
+      headers.Vary = 'Accept-Encoding';
+    }
+    const sent = copy ? file + copy[1] : file;
+    if (revalidate) {
+      const { size, mtimeMs } = fs.statSync(sent);
+      headers.ETag = `"${size}-${Math.floor(mtimeMs)}"`;
+      headers['Cache-Control'] = 'no-cache';
+      if (request.headers['if-none-match'] === headers.ETag) {
+        pace(response, 304, headers, Buffer.alloc(0));
+        return;
+      }
+    }
+    pace(response, 200, headers, fs.readFileSync(sent));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: (route) => `http://127.0.0.1:${server.address().port}${route}`,
+    requests,
     setDown: (down) => { state.down = down; },
     close: () => new Promise((resolve) => {
       server.close(resolve);
@@ -130,7 +177,8 @@ export async function waits(target) {
 }
 
 export async function waitForProgram(target, count = 1) {
-  await target.waitForFunction((n) => window.webCourse.running() && window.webCourse.waits >= n, count);
+  await target.waitForFunction((n) => window.webCourse && window.webCourse.running() && window.webCourse.waits >= n,
+    count);
 }
 
 export async function waitForEnd(target) {
