@@ -114,9 +114,10 @@ function makeSpeaker(notice) {
   };
 }
 
-// Shows the lines in the live region, changing only the lines that changed,
-// so that a screen reader reads a new page whole and a changed line alone.
-function showLines(live, lines) {
+// Shows the lines in the live region (or the page's large text), changing
+// only the lines that changed, so that a screen reader reads a new page
+// whole and a changed line alone.
+export function showLines(live, lines) {
   while (live.children.length > lines.length) live.lastChild.remove();
   lines.forEach((line, i) => {
     let item = live.children[i];
@@ -131,12 +132,13 @@ function showLines(live, lines) {
 // is in a text mode, onTrace with every line of the
 // program's trace, onEnd once with {status, output, files} where files holds
 // the contents of `readBack` after the run.
-// hint(textMode) gives lines to add to the live region, onFrameSize is called
-// when the picture changes its size, onNotice(text) with what the student
-// should know about the sound ('' once it no longer holds).
+// hint(textMode) gives lines to add to the live region, onText(lines) is
+// called with the lines the live region is given, onFrameSize when the
+// picture changes its size, onNotice(text) with what the student should
+// know about the sound ('' once it no longer holds).
 export async function startProgram({
   name, args, canvas, live, files = {}, readBack = [], onWait, onTrace, onEnd,
-  hint = () => [], onFrameSize = () => {}, onNotice = () => {},
+  hint = () => [], onText = () => {}, onFrameSize = () => {}, onNotice = () => {},
 }) {
   const factory = (await import(`./${name}.js`)).default;
   const painter = canvas.getContext('2d');
@@ -150,6 +152,13 @@ export async function startProgram({
   let leaving = false;
   let ended = false;
   let traceLine = [];
+
+  // What the screen says now, in words: the same lines for the screen
+  // reader's live region and for the page's large text.
+  const pageText = (textMode) => {
+    const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
+    return screenText.lines(screen).concat(hint(textMode));
+  };
 
   const stopBlinking = () => {
     if (blinking) clearInterval(blinking);
@@ -187,8 +196,9 @@ export async function startProgram({
         return;
       }
       resume = wake;
-      const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
-      showLines(live, screenText.lines(screen).concat(hint(textMode)));
+      const lines = pageText(textMode);
+      showLines(live, lines);
+      onText(lines);
       if (textMode) {
         let cursorOn = true;
         blinking = setInterval(() => {

@@ -8,12 +8,13 @@
 import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
-import { startProgram } from './program.js';
+import { showLines, startProgram } from './program.js';
 import { AnswerWatcher, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
+const LARGE_TEXT_KEY = 'acmodule.large-text';
 const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
@@ -99,10 +100,44 @@ function describeRecord() {
   }));
 }
 
+// The screen's text in large print under the picture (on a phone held
+// upright), as the student last chose it: the same lines as the live region.
+let largeText = remembered(LARGE_TEXT_KEY) === 'on';
+let shownText = [];
+
+function showPageText() {
+  element('large-text').setAttribute('aria-pressed', String(largeText));
+  element('screen').classList.toggle('large-text', largeText);
+  element('page-text').hidden = !largeText;
+  showLines(element('page-text'), largeText ? shownText : []);
+  fitScreen();
+}
+
+function takePageText(lines) {
+  shownText = lines;
+  if (largeText) showLines(element('page-text'), lines);
+}
+
+// The screen, heading, picture and keys, fills the whole display when asked;
+// where the browser or the frame around the page does not allow it, the
+// control is not offered.
+function fullScreenChanged() {
+  const shown = document.fullscreenElement === element('screen');
+  element('full-screen').setAttribute('aria-pressed', String(shown));
+  fitScreen();
+}
+
+function toggleFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  else element('screen').requestFullscreen().catch(() => {});
+}
+
 function showChooser(output) {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   element('screen').hidden = true;
   element('chooser').hidden = false;
   element('screen-text').replaceChildren();
+  takePageText([]);
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
   document.title = START_TITLE;
@@ -227,6 +262,7 @@ async function run(program) {
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
       hint: (textMode) => liveHint(program, textMode),
+      onText: takePageText,
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -330,6 +366,15 @@ element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
 element('load-retry').addEventListener('click', () => run(retryProgram));
 element('load-back').addEventListener('click', () => showChooser(''));
+element('large-text').addEventListener('click', () => {
+  largeText = !largeText;
+  remember(LARGE_TEXT_KEY, largeText ? 'on' : 'off');
+  showPageText();
+});
+element('full-screen').hidden = !document.fullscreenEnabled;
+element('full-screen').addEventListener('click', toggleFullScreen);
+document.addEventListener('fullscreenchange', fullScreenChanged);
+showPageText();
 showChooser('');
 
 // A table in the address, checked by tonweave's own rules: described on the

@@ -83,6 +83,86 @@ test('on a small phone held sideways tonweave keeps its keys in a row, the pictu
   await context.close();
 });
 
+test('on a small phone held sideways both programs keep their keys in one row under the tallest picture', async () => {
+  const SMALL_SIDEWAYS = { viewport: { width: 568, height: 320 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  for (const program of ['acmodule', 'tonweave']) {
+    const { page, context } = await openPage(shared.browser,
+      shared.server.url(`/index.html?program=${program}&start`), {}, SMALL_SIDEWAYS);
+    await waitForProgram(page);
+    const shown = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      const keys = Array.from(document.querySelectorAll('#key-bar button'), box);
+      const inView = Array.from(document.querySelectorAll('#screen button:not([hidden]), #screen h1'), box);
+      return {
+        picture: box(document.getElementById('monitor')),
+        frameHeight: window.webCourse.frame().height,
+        rows: new Set(keys.map((key) => key.top)).size,
+        keysTop: Math.min(...keys.map((key) => key.top)),
+        inView: inView.every((b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight),
+      };
+    });
+    assert.equal(shown.rows, 1, `${program}: the keys in one row`);
+    assert.ok(shown.inView, `${program}: every key, tool and the heading in view`);
+    // Between the picture and the keys only the screen's padding and the keys' margin.
+    assert.ok(shown.picture.bottom <= shown.keysTop && shown.picture.height >= shown.keysTop - 20,
+      `${program}: the picture is ${shown.picture.height} high, the keys start at ${shown.keysTop}`);
+    if (program === 'tonweave') {
+      // tonweave's table is text of 25 rows.
+      const row = shown.picture.height / 25;
+      assert.ok(row >= 9.5, `a row of the table is ${row.toFixed(1)} pixels high`);
+      assert.equal(shown.frameHeight, 400, 'in its text mode');
+    }
+    await context.close();
+  }
+});
+
+test('on a phone held upright, Large text shows the words the screen reader gets under the picture, and is kept', async () => {
+  const { page, context, errors } = await openPage(shared.browser,
+    shared.server.url('/index.html?program=acmodule&start'), { 'acmodule.progress-cell': '140' }, PHONE);
+  await waitForProgram(page);
+  const measure = () => page.evaluate(() => {
+    const box = (id) => JSON.parse(JSON.stringify(document.getElementById(id).getBoundingClientRect()));
+    const text = document.getElementById('page-text');
+    return {
+      picture: box('monitor'), text: box('page-text'), keys: box('key-bar'),
+      lines: Array.from(text.children, (line) => line.textContent),
+      size: parseFloat(getComputedStyle(text).fontSize),
+      pressed: document.getElementById('large-text').getAttribute('aria-pressed'),
+    };
+  });
+  const before = await measure();
+  assert.equal(await page.isVisible('#page-text'), false, 'not until asked for');
+  assert.equal(before.pressed, 'false');
+  await page.tap('#large-text');
+  const shown = await measure();
+  assert.equal(shown.pressed, 'true');
+  assert.deepEqual(shown.lines, await screenText(page), 'the live region\'s words');
+  assert.ok(shown.lines[0].startsWith('Now we give the parts values'), shown.lines[0]);
+  assert.ok(shown.size >= 18, `at ${shown.size} pixels, against about 9 in the picture`);
+  assert.deepEqual(shown.picture, before.picture, 'the picture stays as it is');
+  assert.ok(shown.text.top >= shown.picture.bottom && shown.text.bottom <= shown.keys.top,
+    'between the picture and the keys');
+  assert.ok(shown.text.height > 300, `in the room that was black (${shown.text.height} pixels high)`);
+
+  await press(page, 'F10');
+  const next = await measure();
+  assert.deepEqual(next.lines, await screenText(page), 'the next page');
+  assert.equal(next.lines.at(-1), '>> F10 Continues...ESC Halts... OKU Page # 150');
+  await press(page, 'Escape');
+  await waitForEnd(page);
+
+  await page.goto(shared.server.url('/index.html?program=acmodule&start'));
+  await waitForProgram(page);
+  const again = await measure();
+  assert.equal(again.pressed, 'true', 'kept for the next visit');
+  assert.ok(again.lines.at(-1).endsWith('# 150'), 'with the text of the page resumed');
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await page.isVisible('#page-text'), false, 'held sideways, the picture has the room');
+  assert.equal(await page.isVisible('#large-text'), false);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The picture scaled down by averaging each output pixel's area.
 function averaged({ width, height, rgb }, toWidth, toHeight) {
   const spans = (from, to) => Array.from({ length: to }, (_, i) => {
