@@ -138,6 +138,9 @@ export class BrowserProgress {
 // What each standard calls the elements the course uses.  SCORM 1.2 says
 // passed or failed in the lesson status, SCORM 2004 in a status of its own;
 // the mastery score is 0 to 100 in SCORM 1.2 and -1 to 1 in SCORM 2004.
+// A SCORM 2004 LMS judges passed or failed from the scaled score wherever
+// it has one and a passing score, so the scaled score is sent only once the
+// module is completed; until then the success status is unknown.
 const DATA_MODELS = {
   [SCORM_12.name]: {
     standard: '1.2',
@@ -215,10 +218,29 @@ export class LmsProgress {
       this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
-    if (opened && status !== null && !this.completed() && !this.set(model.status, 'incomplete')) {
+    if (opened && status !== null && !this.completed() && !this.markStarted()) {
       this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
+  }
+
+  // Incomplete, and in SCORM 2004 neither passed nor failed yet.
+  markStarted() {
+    const model = this.model;
+    return this.set(model.status, 'incomplete') && (!model.success || this.set(model.success, 'unknown'));
+  }
+
+  // The score of the record; the scaled one only once the module is completed.
+  scoreSteps(completed) {
+    const model = this.model;
+    const { answered, raw } = score(this.letters);
+    if (answered === 0 && !completed) return [];
+    const steps = [];
+    if (model.scaled && completed) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
+    steps.push(() => this.set(`${model.score}.raw`, String(raw)));
+    steps.push(() => this.set(`${model.score}.min`, '0'));
+    steps.push(() => this.set(`${model.score}.max`, '100'));
+    return steps;
   }
 
   completed() {
@@ -248,14 +270,7 @@ export class LmsProgress {
       if (!this.interactionsRefused) this.nextInteraction += 1;
     }
     if (!this.recordKnown) return;
-    const steps = [() => this.set('cmi.suspend_data', formatRecord(this.letters))];
-    const { answered, raw } = score(this.letters);
-    if (answered > 0) {
-      if (model.scaled) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
-      steps.push(() => this.set(`${model.score}.raw`, String(raw)));
-      steps.push(() => this.set(`${model.score}.min`, '0'));
-      steps.push(() => this.set(`${model.score}.max`, '100'));
-    }
+    const steps = [() => this.set('cmi.suspend_data', formatRecord(this.letters)), ...this.scoreSteps(this.completed())];
     steps.push(() => this.session.commit());
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
@@ -283,6 +298,7 @@ export class LmsProgress {
       const ending = finalStatus(this.letters, this.mastery);
       if (model.success) {
         steps.push(() => this.set(model.status, 'completed'));
+        if (this.recordKnown) steps.push(...this.scoreSteps(true));
         if (ending !== 'completed') steps.push(() => this.set(model.success, ending));
       } else {
         steps.push(() => this.set(model.status, ending));

@@ -105,6 +105,18 @@ test('a mastery score goes into each manifest, which still validates', () => {
   }
 });
 
+test('the SCORM 2004 manifest leaves completion and success to the module and judges no score before the end', () => {
+  const item = PACKAGES[1];
+  const sequencing = /<imsss:sequencing>([\s\S]*)<\/imsss:sequencing>/.exec(item.manifest);
+  assert.ok(sequencing, 'the module has sequencing data');
+  assert.match(sequencing[1], /<imsss:deliveryControls completionSetByContent="true" objectiveSetByContent="true"\/>/);
+  assert.match(sequencing[1], /<adlseq:rollupConsiderations measureSatisfactionIfActive="false"\/>/);
+  assert.ok(!sequencing[1].includes('primaryObjective'), 'without a passing score, no objective to pass');
+  const damaged = validate(item, item.manifest.replace('measureSatisfactionIfActive="false"', 'measureSatisfactionIfActive="later"'));
+  assert.notEqual(damaged.status, 0, 'the schema checks the sequencing data');
+  assert.match(damaged.stderr, /measureSatisfactionIfActive/);
+});
+
 test('beside each page, script, style sheet and program the site has a brotli and a gzip copy of it', () => {
   const files = filesIn(SITE);
   const compressed = files.filter((file) => /\.(wasm|js|html|css|svg)$/.test(file));

@@ -59,6 +59,7 @@ const STANDARDS = [
     response: (item) => item.student_response,
     at: (item) => item.time,
     exit: 'cmi.core.exit', exitAtTheEnd: '', sessionTimeElement: 'cmi.core.session_time',
+    unfinished: () => {},
     finished: (cmi) => assert.equal(cmi.core.lesson_status, 'completed', 'no mastery score: completed'),
   },
   {
@@ -73,8 +74,14 @@ const STANDARDS = [
     response: (item) => item.learner_response,
     at: (item) => item.timestamp,
     exit: 'cmi.exit', exitAtTheEnd: 'normal', sessionTimeElement: 'cmi.session_time',
+    // Neither passed nor failed can be judged while the module is incomplete.
+    unfinished: (cmi) => {
+      assert.equal(cmi.success_status, 'unknown');
+      assert.equal(cmi.score.scaled, '', 'no scaled score to judge');
+    },
     finished: (cmi) => {
       assert.equal(cmi.completion_status, 'completed');
+      assert.equal(cmi.score.scaled, '0.86');
       assert.equal(cmi.success_status, 'failed', '86 is below the passing score of 0.9');
     },
   },
@@ -131,7 +138,7 @@ test('each answer is an interaction, the first tries are the score, and the reco
     assert.equal(standard.status(left), 'incomplete', standard.name);
     const { raw, min, max, scaled } = standard.score(left);
     assert.deepEqual([raw, min, max], ['43', '0', '100'], `${standard.name}: 3 of 7 right at the first try`);
-    if (scaled !== undefined) assert.equal(scaled, '0.43', standard.name);
+    standard.unfinished(left);
     const log = await first.page.evaluate(() => window.lmsLog);
     assert.equal(lastSet(log, standard.exit), 'suspend', standard.name);
     assert.match(lastSet(log, standard.sessionTimeElement), standard.sessionTime, standard.name);
