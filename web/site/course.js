@@ -76,6 +76,7 @@ export class BrowserProgress {
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
     this.known = true;
+    this.mastery = null;   // passed or failed is for an LMS to ask
     this.latest = null;
     this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
       'so it is kept only while this page stays open.';
@@ -174,11 +175,13 @@ const DATA_MODELS = {
   },
 };
 
-// The mastery score as 0 to 100, or null when the LMS has none.
+// The mastery score as 0 to 100, or null when the LMS has none.  Rounded,
+// so that a passing score of 0.14 is 14 and not 14.000000000000002, which
+// a score of 14 would miss.
 function masteryOf(text, scale) {
   if (typeof text !== 'string' || text.trim() === '') return null;
   const value = Number(text) * scale;
-  return Number.isFinite(value) ? value : null;
+  return Number.isFinite(value) ? Math.round(value * 1e6) / 1e6 : null;
 }
 
 // The LMS's data model, through an LmsSession.

@@ -9,7 +9,8 @@ import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { showLines, startProgram } from './program.js';
-import { AnswerWatcher, quizSummaries, score } from './record.js';
+import { QuizText } from './quiz_text.js';
+import { AnswerWatcher, finalStatus, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
@@ -71,7 +72,7 @@ function describeCourse() {
     element('course-status').textContent = 'The course could not read where you left the module.';
     button.textContent = 'Start the module';
   } else if (cell === COMPLETED) {
-    element('course-status').textContent = 'You have completed the module.';
+    element('course-status').textContent = completedWords();
     button.textContent = `Review from page ${FIRST_PAGE}`;
   } else if (cell === null) {
     element('course-status').textContent = 'You have not started the module yet.';
@@ -84,6 +85,14 @@ function describeCourse() {
   element('progress-kept').textContent = progress.kept();
   element('progress-problem').textContent = progress.problem;
   element('progress-problem').hidden = progress.problem === '';
+}
+
+// A completed module, and passed or failed where the LMS gives a mastery score.
+function completedWords() {
+  const ending = finalStatus(progress.record(), progress.mastery);
+  if (ending === 'completed') return 'You have completed the module.';
+  return `You have completed the module: ${ending}, with a score of ${score(progress.record()).raw} out of 100 ` +
+    `(${progress.mastery} is needed to pass).`;
 }
 
 // The quiz record, once a quiz has been answered.
@@ -250,6 +259,7 @@ async function run(program) {
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
+  const quizText = new QuizText();
   let ended = false;
   let handle;
   starting = true;
@@ -276,8 +286,10 @@ async function run(program) {
         document.title = page === null ? program : `${program} - page ${page}`;
       },
       onTrace: (line) => {
-        const answer = program === 'acmodule' ? watcher.take(line) : null;
-        if (answer) progress.answered(answer);
+        if (program !== 'acmodule') return;
+        quizText.take(line);
+        const answer = watcher.take(line);
+        if (answer) progress.answered({ ...answer, ...quizText.words() });
       },
       onEnd: (result) => {
         ended = true;

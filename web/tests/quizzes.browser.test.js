@@ -45,10 +45,24 @@ const FIRST_ANSWERS = [[320, [5], [3]], [10010, [1], [5]], [10030, [3], [3]], [3
   [380, [1], [1]]];
 const SECOND_ANSWERS = [[680, [3], [3]], [700, [2, 4], [2, 4]], [720, [1, 2], [1, 2]]];
 
+// SCORM 2004's names of the choices in the walk, as the quizzes word them.
+const CHOICE_NAMES = {
+  320: { 3: 'F3-3.18-ohms', 5: 'F5-314-ohms' },
+  10010: { 1: 'F1-0.003-ohms', 5: 'F5-397-ohms' },
+  10030: { 3: 'F3-2.122-ohms' },
+  340: { 4: 'F4-12.57-ohms' },
+  360: { 4: 'F4-1920-hz' },
+  380: { 1: 'F1-26-hz' },
+  680: { 3: 'F3-4800-hz' },
+  700: { 2: 'F2-there-is-equal-energy-in-each-octave-band', 4: 'F4-pink-noise-is-similar-to-white-noise' },
+  720: { 1: 'F1-the-signal-dies-out', 2: 'F2-the-transient-is-composed-of-higher-frequencies' },
+};
+
 // What each standard calls what the test reads back.
 const STANDARDS = [
   {
     name: 'SCORM 1.2', folder: 'package12', query: {}, api: 'API', separator: ',', wrong: 'wrong',
+    choice: (quiz, choice) => String(choice),
     time: /^\d{2}:\d{2}:\d{2}$/, latency: /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/,
     sessionTime: /^\d{4}:\d{2}:\d{2}\.\d{2}$/,
     start: { core: { lesson_location: '310', lesson_status: 'incomplete', entry: 'resume' } },
@@ -60,10 +74,12 @@ const STANDARDS = [
     at: (item) => item.time,
     exit: 'cmi.core.exit', exitAtTheEnd: '', sessionTimeElement: 'cmi.core.session_time',
     unfinished: () => {},
+    completedWords: 'You have completed the module.',
     finished: (cmi) => assert.equal(cmi.core.lesson_status, 'completed', 'no mastery score: completed'),
   },
   {
-    name: 'SCORM 2004', folder: 'package2004', query: { standard: '2004' }, api: 'API_1484_11', separator: '[,]',
+    name: 'SCORM 2004', folder: 'package2004', query: { standard: '2004' }, api: 'API_1484_11',
+    separator: '[,]', choice: (quiz, choice) => CHOICE_NAMES[quiz][choice],
     wrong: 'incorrect', time: /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d)?Z$/, latency: /^PT(\d+H)?(\d+M)?\d+(\.\d+)?S$/,
     sessionTime: /^PT(\d+H)?(\d+M)?\d+(\.\d+)?S$/,
     start: { location: '310', completion_status: 'incomplete', entry: 'resume', scaled_passing_score: '0.9' },
@@ -74,6 +90,7 @@ const STANDARDS = [
     response: (item) => item.learner_response,
     at: (item) => item.timestamp,
     exit: 'cmi.exit', exitAtTheEnd: 'normal', sessionTimeElement: 'cmi.session_time',
+    completedWords: 'You have completed the module: failed, with a score of 86 out of 100 (90 is needed to pass).',
     // Neither passed nor failed can be judged while the module is incomplete.
     unfinished: (cmi) => {
       assert.equal(cmi.success_status, 'unknown');
@@ -113,16 +130,21 @@ async function walk(session, keys) {
 
 function checkInteractions(standard, cmi, answers) {
   const items = Object.keys(cmi.interactions).sort((a, b) => a - b).map((n) => cmi.interactions[n]);
+  const named = (quiz, choices) => choices.map((choice) => standard.choice(quiz, choice)).join(standard.separator);
   assert.deepEqual(items.map((item) => [item.id, item.type, standard.response(item), item.correct_responses[0].pattern,
-    item.result]), answers.map(([quiz, chosen, expected]) => [`quiz-${quiz}`, 'choice', chosen.join(standard.separator),
-    expected.join(standard.separator), chosen.join() === expected.join() ? 'correct' : standard.wrong]), standard.name);
+    item.result]), answers.map(([quiz, chosen, expected]) => [`quiz-${quiz}`, 'choice', named(quiz, chosen),
+    named(quiz, expected), chosen.join() === expected.join() ? 'correct' : standard.wrong]), standard.name);
   for (const item of items) {
     assert.match(standard.at(item), standard.time, `${standard.name}: ${item.id}`);
     assert.match(item.latency, standard.latency, `${standard.name}: ${item.id}`);
   }
   if (standard.name === 'SCORM 2004') {
-    assert.deepEqual(items.slice(0, 2).map((item) => item.description),
-      ['capacitor impedance', 'capacitor impedance, remedial quiz']);
+    assert.deepEqual(items.slice(0, 2).map((item) => item.description), [
+      'capacitor impedance: What is the impedance of a 50 microfarad capacitor at 1000 hz? (Zc = 1 / (2 x Pi x f x C))',
+      'capacitor impedance, remedial quiz: What is the impedance of a 2 microfarad capacitor at 200 hz? ' +
+        '(Zc = 1 / (2 x Pi x f x C))']);
+    assert.equal(items.find((item) => item.id === 'quiz-380').description, 'inductor crossover frequency: What is ' +
+      'the crossover frequency of a 4-ohm resistor in series with a 10 mH inductor? ( f = R / ( 15.162 x L) )');
   }
 }
 
@@ -161,6 +183,7 @@ test('each answer is an interaction, the first tries are the score, and the reco
     assert.equal(ended.suspend_data, '1:crrrrrr', standard.name);
     assert.equal(standard.score(ended).raw, '86', standard.name);
     standard.finished(ended);
+    assert.equal(await second.frame.textContent('#course-status'), standard.completedWords, standard.name);
     assert.equal(lastSet(await second.page.evaluate(() => window.lmsLog), standard.exit), standard.exitAtTheEnd);
     assert.equal(await second.frame.evaluate(() => localStorage.getItem('acmodule.quiz-record')), null,
       `${standard.name}: nothing kept beside the LMS`);
