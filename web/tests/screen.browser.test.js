@@ -225,6 +225,31 @@ test('the screen is named for assistive technology, and the focus goes on after 
   await context.close();
 });
 
+test('the page around the screen follows a light colour-scheme preference; the screen keeps its colours', async () => {
+  const seen = {};
+  for (const colorScheme of ['dark', 'light']) {
+    const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
+      { 'acmodule.progress-cell': '140' }, { colorScheme });
+    await waitForProgram(page);
+    seen[colorScheme] = await page.evaluate(() => {
+      const canvas = document.getElementById('monitor');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return {
+        page: getComputedStyle(document.documentElement).backgroundColor,
+        text: getComputedStyle(document.getElementById('screen-title')).color,
+        screen: Array.from(pixels.subarray(0, 640 * 4 * 40)).join(),
+        described: document.querySelector('meta[name="description"]').content,
+      };
+    });
+    await context.close();
+  }
+  assert.equal(seen.dark.page, 'rgb(0, 0, 0)');
+  assert.notEqual(seen.light.page, seen.dark.page, 'a light page');
+  assert.notEqual(seen.light.text, seen.dark.text);
+  assert.equal(seen.light.screen, seen.dark.screen, 'the same screen');
+  assert.match(seen.light.described, /^AC circuits for audio electronics students/);
+});
+
 test('sound that the browser holds back is told under the screen', async () => {
   const context = await shared.browser.newContext({ serviceWorkers: 'block' });
   // A browser that keeps every audio context suspended, as under a strict

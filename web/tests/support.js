@@ -43,18 +43,26 @@ const TYPES = {
 };
 
 // A slow link: each response waits `latencyMs`, then every body shares
-// `bitsPerSecond`, a piece at a time in the order the pieces were sent.
+// `bitsPerSecond`: each response takes the link for one piece at a time,
+// and asks for the next piece's turn once the last has gone.
 function pacedLink({ latencyMs, bitsPerSecond }) {
   const PIECE = 4096;
   let freeAt = 0;
+  const sendFrom = (response, body, at) => {
+    if (at >= body.length) {
+      response.end();
+      return;
+    }
+    const piece = body.subarray(at, at + PIECE);
+    freeAt = Math.max(freeAt, performance.now()) + (piece.length * 8 * 1000) / bitsPerSecond;
+    setTimeout(() => {
+      response.write(piece);
+      sendFrom(response, body, at + PIECE);
+    }, freeAt - performance.now());
+  };
   return (response, status, headers, body) => setTimeout(() => {
     response.writeHead(status, headers);
-    for (let at = 0; at < body.length; at += PIECE) {
-      const piece = body.subarray(at, at + PIECE);
-      freeAt = Math.max(freeAt, performance.now()) + (piece.length * 8 * 1000) / bitsPerSecond;
-      setTimeout(() => response.write(piece), freeAt - performance.now());
-    }
-    setTimeout(() => response.end(), freeAt - performance.now());
+    sendFrom(response, body, 0);
   }, latencyMs);
 }
 
