@@ -127,9 +127,9 @@ function takePageText(lines) {
   if (largeText) showLines(element('page-text'), lines);
 }
 
-// The screen, heading, picture and keys, fills the whole display when asked;
-// where the browser or the frame around the page does not allow it, the
-// control is not offered.
+// The screen (its heading, picture and keys) fills the whole display when
+// asked; where the browser or the frame around the page does not allow it,
+// the control is not offered.
 function fullScreenChanged() {
   const shown = document.fullscreenElement === element('screen');
   element('full-screen').setAttribute('aria-pressed', String(shown));
