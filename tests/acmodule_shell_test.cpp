@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -117,7 +118,6 @@ TEST(CourseShell, KeepsTheQuizRecordAndSaysHowManyWereRightAtTheFirstTry) {
     const std::string record = state + "/quiz-record";
     std::filesystem::create_directories(state);
     write_cell_file(state, SHELL_CELL, model::page_before(320), SHELL_MEMORY);
-    std::ofstream(record) << "damaged\n";   // read as an empty record
 
     // 320 wrong (F5), 10010 wrong (F1), 10030 right, then 340, 360 and 380
     // right, ESC on 392.
@@ -242,6 +242,197 @@ TEST(CourseShell, AQuizRecordThatCannotBeWrittenIsSaidAndThePlaceStillTold) {
     EXPECT_EQ(run.err, "course-shell: cannot write the quiz record student/quiz-record\n");
     EXPECT_EQ(run.out, "You will resume at page 20.\n");
     EXPECT_EQ(read_cell(work + "/student", SHELL_CELL), 20);
+    std::filesystem::remove_all(work);
+}
+
+// What a file holds, byte for byte, and whether it is still there.
+std::string held(const std::string& path) {
+    return std::filesystem::exists(path) ? read_file(path) : "(gone)";
+}
+
+// A record the shell cannot read or does not know is the student's earlier
+// answers: it is said in the shell's words and left as it is, acmodule is not
+// started, the place stays, and the shell ends with status 1.
+TEST(CourseShell, AQuizRecordItCannotReadIsNeverReplaced) {
+    struct Case {
+        const char* name;
+        const char* make;   // shell commands in the state folder, as the student
+        const char* err;
+    };
+    const Case cases[] = {
+        {"a folder", "mkdir quiz-record && touch quiz-record/kept",
+         "course-shell: the quiz record student/quiz-record is a folder; move it away to start the record afresh\n"},
+        {"a pipe", "mkfifo quiz-record",
+         "course-shell: the quiz record student/quiz-record is not a plain file; move it away to start the record "
+         "afresh\n"},
+        {"unknown content", "printf 'damaged\\n' >quiz-record",
+         "course-shell: student/quiz-record is not a quiz record this shell knows; it is left as it is (move it away "
+         "to start the record afresh)\n"},
+        {"a record of six letters", "printf '1:ww----\\n' >quiz-record",
+         "course-shell: student/quiz-record is not a quiz record this shell knows; it is left as it is (move it away "
+         "to start the record afresh)\n"},
+        {"a later version", "printf '3:320r\\n' >quiz-record",
+         "course-shell: student/quiz-record is not a quiz record this shell knows; it is left as it is (move it away "
+         "to start the record afresh)\n"},
+        {"two records", "printf '1:ww-----\\n1:rr-----\\n' >quiz-record",
+         "course-shell: student/quiz-record is not a quiz record this shell knows; it is left as it is (move it away "
+         "to start the record afresh)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string work = make_temp_dir("shellunread");
+        const std::string state = work + "/student";
+        std::filesystem::create_directories(state);
+        write_cell_file(state, SHELL_CELL, 340, SHELL_MEMORY);
+        ASSERT_EQ(std::system(("cd " + quote(state) + " && " + c.make).c_str()), 0);
+        const std::string before = std::filesystem::is_regular_file(state + "/quiz-record")
+                                       ? read_file(state + "/quiz-record") : "";
+        ShellRun run = run_shell(work, {"--state=student"}, course::answer_keys(8) + "<ESC>");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.pages.empty()) << "acmodule is not started";
+        EXPECT_EQ(read_cell(state, SHELL_CELL), 340);
+        if (std::filesystem::is_regular_file(state + "/quiz-record")) {
+            EXPECT_EQ(read_file(state + "/quiz-record"), before);
+        }
+        EXPECT_EQ(std::filesystem::is_directory(state + "/quiz-record"), std::string(c.name) == "a folder");
+        EXPECT_FALSE(std::filesystem::exists(state + "/quiz-record.new"));
+        std::filesystem::remove_all(work);
+    }
+}
+
+// A record left by "sudo ./run", unreadable to the student: kept, and the
+// shell says whose it is.  As root the shell runs as nobody to be the student.
+TEST(CourseShell, AQuizRecordTheStudentMayNotReadIsKept) {
+    const std::string work = make_temp_dir("shellowner");
+    const std::string state = work + "/student";
+    std::filesystem::create_directories(state);
+    write_cell_file(state, SHELL_CELL, 340, SHELL_MEMORY);
+    std::ofstream(state + "/quiz-record") << "1:ww-----\n";
+    std::string as_student;
+    if (geteuid() == 0) {
+        ASSERT_EQ(std::system(("chown -R nobody: " + quote(work) + " && chown root: " + quote(state + "/quiz-record") +
+                               " && chmod 600 " + quote(state + "/quiz-record")).c_str()), 0);
+        as_student = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    } else {
+        std::filesystem::permissions(state + "/quiz-record", std::filesystem::perms::none);
+    }
+    ShellRun run = run_shell(work, {"--state=student"}, course::answer_keys(8) + "<ESC>", as_student);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("course-shell: you may not read the quiz record student/quiz-record (it belongs to ", 0), 0u)
+        << run.err;
+    EXPECT_NE(run.err.find("); it is left as it is\n"), std::string::npos) << run.err;
+    if (geteuid() == 0) {
+        EXPECT_NE(run.err.find("(it belongs to root)"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(run.pages.empty());
+    EXPECT_EQ(read_cell(state, SHELL_CELL), 340);
+    std::filesystem::permissions(state + "/quiz-record", std::filesystem::perms::owner_read);
+    EXPECT_EQ(read_file(state + "/quiz-record"), "1:ww-----\n");
+    std::filesystem::remove_all(work);
+}
+
+// Windows line ends, a lone carriage return and a missing last line end
+// are the same record: 320 and 340 wrong at the first try.
+TEST(CourseShell, AQuizRecordReadsWhateverItsLineEnds) {
+    for (const char* stored : {"1:ww-----\r\n", "1:ww-----", "1:ww-----\r", "1:ww-----\n\n"}) {
+        SCOPED_TRACE(stored);
+        const std::string work = make_temp_dir("shellcrlf");
+        const std::string state = work + "/student";
+        std::filesystem::create_directories(state);
+        write_cell_file(state, SHELL_CELL, 360, SHELL_MEMORY);
+        std::ofstream(state + "/quiz-record") << stored;
+        ShellRun run = run_shell(work, {"--state=student"}, course::answer_keys(model::find(360)->expected) + "<ESC>");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "You will resume at page 360.\nquizzes right at the first try: 1 of 7\n");
+        EXPECT_EQ(read_file(state + "/quiz-record"), "1:wwr----\n");
+        std::filesystem::remove_all(work);
+    }
+}
+
+// A stand-in for acmodule in a folder of its own, with a course description
+// beside it: it runs the shell commands of `act` beside it ($trace is its
+// trace) and ends with status 0, leaving the cell as it was.
+std::string stand_in(const std::string& folder, const std::string& description) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/acmodule") << "#!/bin/sh\n"
+                                           "for arg; do case $arg in --trace=*) trace=${arg#--trace=} ;; esac; done\n"
+                                           ". \"$(dirname \"$0\")/act\"\n";
+    std::filesystem::permissions(folder + "/acmodule", std::filesystem::perms::owner_all);
+    std::ofstream(folder + "/course.txt") << description;
+    return folder + "/acmodule";
+}
+
+void act(const std::string& program, const std::string& commands) {
+    std::ofstream(std::filesystem::path(program).parent_path() / "act") << commands << "\n";
+}
+
+// The course description with `line` put after the line that starts with
+// `after`, or with the line that starts with `line` taken out when `after`
+// is empty.
+std::string edited(std::string description, const std::string& after, const std::string& line) {
+    if (after.empty()) {
+        const size_t at = description.find("\n" + line) + 1;
+        return description.erase(at, description.find('\n', at) - at + 1);
+    }
+    const size_t at = description.find('\n', description.find("\n" + after) + 1) + 1;
+    return description.insert(at, line + "\n");
+}
+
+// The course description says which quizzes count; a record kept before a
+// quiz was added, or taken out, reads as it was meant: each letter stays
+// with its quiz.  While the main quizzes are those of a "1:" record the
+// shell writes that form, so an earlier shell still reads it.
+TEST(CourseShell, ARecordKeptBeforeAQuizWasAddedOrTakenOutKeepsItsMeaning) {
+    const std::string work = make_temp_dir("shellcourse");
+    const std::string state = work + "/student";
+    const std::string record = state + "/quiz-record";
+    const std::string built = read_file(program_path("course.txt"));
+    ASSERT_NE(built.find("\nmain 340 "), std::string::npos) << built;
+    std::filesystem::create_directories(state);
+    std::ofstream(record) << "1:wr-----\n";   // 320 wrong, 340 right
+
+    const std::string added = edited(edited(built, "main 320 ", "main 330 4 resonance"),
+                                     "remedial 10030 ", "remedial 10050 330 4 resonance");
+    const std::string with_330 = stand_in(work + "/added", added);
+    act(with_330, "printf 'quiz 330 2 2\\nquiz 10010 4 4\\nquiz 999 1 1\\n' >\"$trace\"");
+    ShellRun first = run_shell(work, {"--state=student", "--acmodule=" + with_330}, "");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "You will resume at page 10.\nquizzes right at the first try: 2 of 8\n");
+    EXPECT_EQ(held(record), "2:320c,330r,340r,360-,380-,680-,700-,720-\n");
+
+    const std::string without_340 = stand_in(work + "/taken-out", edited(edited(edited(added, "", "main 340 "), "", "remedial 11010 "), "",
+                                                                 "remedial 11030 "));
+    act(without_340, "printf 'quiz 11030 16 16\\nquiz 360 1 8\\n' >\"$trace\"");
+    ShellRun second = run_shell(work, {"--state=student", "--acmodule=" + without_340}, "");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "You will resume at page 10.\nquizzes right at the first try: 1 of 7\n");
+    EXPECT_EQ(held(record), "2:320c,330r,360w,380-,680-,700-,720-\n");
+
+    // Back to the built course: the "1:" form again, 340 not answered.
+    ShellRun third = run_shell(work, {"--state=student"}, "<ESC>");
+    EXPECT_EQ(third.status, 0) << third.err;
+    EXPECT_EQ(held(record), "1:c-w----\n");
+    EXPECT_EQ(third.out, "You will resume at page 10.\nquizzes right at the first try: 0 of 7\n");
+    std::filesystem::remove_all(work);
+}
+
+// A trace the shell cannot read after the run (an input/output error) is
+// said: the record is not updated and the shell ends with status 1.
+TEST(CourseShell, ATraceThatCannotBeReadIsSaid) {
+    const std::string work = make_temp_dir("shelltrace");
+    const std::string program = stand_in(work + "/course", read_file(program_path("course.txt")));
+    std::filesystem::create_directories(work + "/student");
+    std::ofstream(work + "/student/quiz-record") << "1:ww-----\n";
+    act(program, "ln -sf /proc/self/mem \"$trace\"");
+    ShellRun run = run_shell(work, {"--state=student", "--acmodule=" + program}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "course-shell: cannot read acmodule's trace " + work + "/trace.txt; the quiz record is not "
+                       "updated\n");
+    EXPECT_EQ(run.out, "You will resume at page 10.\nquizzes right at the first try: 0 of 7\n");
+    EXPECT_EQ(held(work + "/student/quiz-record"), "1:ww-----\n");
+    EXPECT_EQ(read_cell(work + "/student", SHELL_CELL), 10);
     std::filesystem::remove_all(work);
 }
 
