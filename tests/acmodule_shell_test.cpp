@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +63,33 @@ ShellRun run_shell(const std::string& workdir, const std::vector<std::string>& o
     return result;
 }
 
+// The quizzes a "1:" record scores, from the course description beside acmodule.
+std::vector<int16_t> record_one_quizzes() {
+    std::istringstream lines(read_file(program_path("course.txt")));
+    std::vector<int16_t> pages;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("record-1 ", 0) != 0) continue;
+        std::istringstream numbers(line.substr(9));
+        for (int page; numbers >> page;) pages.push_back(static_cast<int16_t>(page));
+    }
+    return pages;
+}
+
+// The quiz-record line the shell writes for a letter a main quiz, in order.
+std::string stored_record(const std::string& letters) {
+    const std::vector<int16_t> quizzes = model::main_quizzes();
+    if (quizzes == record_one_quizzes()) return "1:" + letters + "\n";
+    std::string line = "2:";
+    for (size_t i = 0; i < quizzes.size(); ++i)
+        line += (i ? "," : "") + std::to_string(quizzes[i]) + letters[i];
+    return line + "\n";
+}
+
+std::string said_right(size_t right) {
+    return "quizzes right at the first try: " + std::to_string(right) + " of " +
+           std::to_string(model::main_quizzes().size()) + "\n";
+}
+
 TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
     const std::string work = make_temp_dir("shell");
     const std::string state = work + "/student";
@@ -87,7 +115,7 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
         {"the next run resumes there", -1, "<F10><F10><F9><ESC>", {second, third, fourth, third}, resume(fourth),
          fourth},
         {"the last page completes the module", last, "<F10>", {last},
-         "module completed\nquizzes right at the first try: 0 of 7\n", first},
+         "module completed\n" + said_right(0), first},
         {"after completing, the course starts over", -1, "<ESC>", {first}, resume(first), first},
     };
     for (const Step& step : steps) {
@@ -103,54 +131,88 @@ TEST(CourseShell, KeepsTheStudentsPlaceFromRunToRun) {
     std::filesystem::remove_all(work);
 }
 
-// F10 on lesson and demonstration pages and the right answer on every quiz,
-// from `page` up to `until` (the end of the module when not given).
-std::string right_answers_to_the_end(int16_t page, int16_t until = 0) {
+std::string quiz_line(const model::Page& quiz, int chosen) {
+    return "quiz " + std::to_string(quiz.page) + " " + std::to_string(chosen) + " " + std::to_string(quiz.expected);
+}
+
+// A walk from `page` up to `until` (to the end when 0): F10 on lessons, on a
+// quiz the answer `answer` gives (the right one when it gives -1); the quiz
+// lines it should trace are added to `traced`.
+std::string walk(int16_t page, int16_t until, const std::function<int(const model::Page&)>& answer,
+                 std::vector<std::string>& traced) {
     std::string keys;
-    for (const model::Page* at = model::find(page); at && at->page != until; at = model::find(at->next))
-        keys += at->kind == model::Kind::quiz ? course::answer_keys(at->expected) : "<F10>";
+    for (const model::Page* at = model::find(page); at && at->page != until;) {
+        if (at->kind != model::Kind::quiz) {
+            keys += "<F10>";
+            at = model::find(at->next);
+            continue;
+        }
+        const int given = answer(*at);
+        const int chosen = given < 0 ? at->expected : given;
+        keys += course::answer_keys(chosen);
+        traced.push_back(quiz_line(*at, chosen));
+        at = model::find(chosen == at->expected ? at->next : at->next_if_wrong);
+    }
     return keys;
 }
 
+// The first main quiz wrong, its remedial quizzes wrong but the last one, the
+// next main quizzes right up to the middle one (ESC two pages after it), and
+// later the rest: the record
+// and the count follow the main quizzes of the page graph.
 TEST(CourseShell, KeepsTheQuizRecordAndSaysHowManyWereRightAtTheFirstTry) {
     const std::string work = make_temp_dir("shellquiz");
     const std::string state = work + "/student";
     const std::string record = state + "/quiz-record";
+    const std::vector<int16_t> quizzes = model::main_quizzes();
+    ASSERT_GE(quizzes.size(), 2u);
+    const size_t half = (quizzes.size() + 1) / 2;
+    const model::Page& first_quiz = *model::find(quizzes[0]);
+    std::vector<int16_t> remedial;
+    for (int16_t page : model::remedial_chain(first_quiz.page))
+        if (model::find(page)->kind == model::Kind::quiz) remedial.push_back(page);
+    ASSERT_FALSE(remedial.empty());
     std::filesystem::create_directories(state);
-    write_cell_file(state, SHELL_CELL, model::page_before(320), SHELL_MEMORY);
+    write_cell_file(state, SHELL_CELL, model::page_before(first_quiz.page), SHELL_MEMORY);
 
-    // 320 wrong (F5), 10010 wrong (F1), 10030 right, then 340, 360 and 380
-    // right, ESC on 392.
-    const std::string to_392 = right_answers_to_the_end(330, 392);
-    ShellRun first =
-        run_shell(work, {"--state=" + state}, "<F10><F5><F10><F10><F1><F10><F10><F3><F10>" + to_392 + "<ESC>");
+    // ESC on the page after a quiz's answer keeps the quiz: the walk halts one page further.
+    const int16_t left_at = model::find(model::find(quizzes[half - 1])->next)->next;
+    std::vector<std::string> traced;
+    const std::string keys = walk(model::page_before(first_quiz.page), left_at, [&](const model::Page& quiz) {
+        const bool wrong = quiz.page == first_quiz.page || (quiz.page >= 10000 && quiz.page != remedial.back());
+        return wrong ? model::wrong_answer(quiz) : -1;
+    }, traced);
+    ShellRun first = run_shell(work, {"--state=" + state}, keys + "<ESC>");
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.quizzes, (std::vector<std::string>{"quiz 320 16 4", "quiz 10010 1 16", "quiz 10030 4 4",
-                                                       "quiz 340 8 8", "quiz 360 8 8", "quiz 380 1 1"}));
-    EXPECT_EQ(first.out, "You will resume at page 392.\nquizzes right at the first try: 3 of 7\n");
-    EXPECT_EQ(read_file(record), "1:crrr---\n");
+    EXPECT_EQ(first.quizzes, traced);
+    EXPECT_EQ(first.out, "You will resume at page " + std::to_string(left_at) + ".\n" + said_right(half - 1));
+    const std::string halfway = "c" + std::string(half - 1, 'r') + std::string(quizzes.size() - half, '-');
+    EXPECT_EQ(read_file(record), stored_record(halfway));
 
-    // Resumed at 392, the rest right on the way to the end.
-    ShellRun second = run_shell(work, {"--state=" + state}, right_answers_to_the_end(392));
+    // Resumed there, the rest right on the way to the end.
+    traced.clear();
+    ShellRun second = run_shell(work, {"--state=" + state}, walk(left_at, 0, [](const model::Page&) { return -1; },
+                                                                 traced));
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(second.quizzes, (std::vector<std::string>{"quiz 680 4 4", "quiz 700 10 10", "quiz 720 3 3"}));
-    EXPECT_EQ(second.out, "module completed\nquizzes right at the first try: 6 of 7\n");
-    EXPECT_EQ(read_file(record), "1:crrrrrr\n");
+    EXPECT_EQ(second.quizzes, traced);
+    EXPECT_EQ(second.out, "module completed\n" + said_right(quizzes.size() - 1));
+    const std::string ended = "c" + std::string(quizzes.size() - 1, 'r');
+    EXPECT_EQ(read_file(record), stored_record(ended));
 
     // A review after completing keeps the first tries; a wrong answer now
     // changes nothing.
     ShellRun review = run_shell(work, {"--state=" + state}, "<ESC>");
-    EXPECT_EQ(review.out, "You will resume at page 10.\nquizzes right at the first try: 6 of 7\n");
-    write_cell_file(state, SHELL_CELL, 340, SHELL_MEMORY);
-    run_shell(work, {"--state=" + state}, "<F1><F10><ESC>");
-    EXPECT_EQ(read_file(record), "1:crrrrrr\n");
+    EXPECT_EQ(review.out, "You will resume at page 10.\n" + said_right(quizzes.size() - 1));
+    write_cell_file(state, SHELL_CELL, quizzes[1], SHELL_MEMORY);
+    run_shell(work, {"--state=" + state}, course::answer_keys(model::wrong_answer(*model::find(quizzes[1]))) + "<ESC>");
+    EXPECT_EQ(read_file(record), stored_record(ended));
 
     // Without a trace asked for, the shell reads one of its own and leaves none behind.
-    write_cell_file(state, SHELL_CELL, 320, SHELL_MEMORY);
+    write_cell_file(state, SHELL_CELL, first_quiz.page, SHELL_MEMORY);
     std::filesystem::remove(record);
-    ShellRun own = run_shell(work, {"--state=" + state}, course::answer_keys(4) + "<ESC>", "", false);
-    EXPECT_EQ(own.out, "You will resume at page 320.\nquizzes right at the first try: 1 of 7\n");
-    EXPECT_EQ(read_file(record), "1:r------\n");
+    ShellRun own = run_shell(work, {"--state=" + state}, course::answer_keys(first_quiz.expected) + "<ESC>", "", false);
+    EXPECT_EQ(own.out, "You will resume at page " + std::to_string(first_quiz.page) + ".\n" + said_right(1));
+    EXPECT_EQ(read_file(record), stored_record("r" + std::string(quizzes.size() - 1, '-')));
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(state)) kept.push_back(entry.path().filename());
     std::sort(kept.begin(), kept.end());
@@ -334,19 +396,31 @@ TEST(CourseShell, AQuizRecordTheStudentMayNotReadIsKept) {
 }
 
 // Windows line ends, a lone carriage return and a missing last line end
-// are the same record: 320 and 340 wrong at the first try.
+// are the same record: the first two quizzes of a "1:" record wrong at the
+// first try.  Another quiz answered right is added to it.
 TEST(CourseShell, AQuizRecordReadsWhateverItsLineEnds) {
+    const std::vector<int16_t> old = record_one_quizzes();
+    ASSERT_GE(old.size(), 2u);
+    std::string letters;
+    int16_t answered = 0;
+    for (int16_t quiz : model::main_quizzes()) {
+        const bool wrong = quiz == old[0] || quiz == old[1];
+        if (!wrong && !answered) answered = quiz;
+        letters += wrong ? 'w' : quiz == answered ? 'r' : '-';
+    }
+    ASSERT_NE(answered, 0);
     for (const char* stored : {"1:ww-----\r\n", "1:ww-----", "1:ww-----\r", "1:ww-----\n\n"}) {
         SCOPED_TRACE(stored);
         const std::string work = make_temp_dir("shellcrlf");
         const std::string state = work + "/student";
         std::filesystem::create_directories(state);
-        write_cell_file(state, SHELL_CELL, 360, SHELL_MEMORY);
+        write_cell_file(state, SHELL_CELL, answered, SHELL_MEMORY);
         std::ofstream(state + "/quiz-record") << stored;
-        ShellRun run = run_shell(work, {"--state=student"}, course::answer_keys(model::find(360)->expected) + "<ESC>");
+        ShellRun run =
+            run_shell(work, {"--state=student"}, course::answer_keys(model::find(answered)->expected) + "<ESC>");
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, "You will resume at page 360.\nquizzes right at the first try: 1 of 7\n");
-        EXPECT_EQ(read_file(state + "/quiz-record"), "1:wwr----\n");
+        EXPECT_EQ(run.out, "You will resume at page " + std::to_string(answered) + ".\n" + said_right(1));
+        EXPECT_EQ(read_file(state + "/quiz-record"), stored_record(letters));
         std::filesystem::remove_all(work);
     }
 }
@@ -368,6 +442,30 @@ void act(const std::string& program, const std::string& commands) {
     std::ofstream(std::filesystem::path(program).parent_path() / "act") << commands << "\n";
 }
 
+// A course description of the module's seven quizzes as they stand, so
+// that the stand-in tests hold whatever the built course becomes.
+const char* const SEVEN_QUIZZES =
+    "acmodule-course 1\n"
+    "first 10\n"
+    "last 760\n"
+    "main 320 5 capacitor impedance\n"
+    "main 340 5 inductor impedance\n"
+    "main 360 5 capacitor crossover frequency\n"
+    "main 380 5 inductor crossover frequency\n"
+    "main 680 4 harmonics\n"
+    "main 700 4 pink and white noise\n"
+    "main 720 4 transients\n"
+    "remedial 10010 320 5 capacitor impedance\n"
+    "remedial 10030 320 5 capacitor impedance\n"
+    "remedial 11010 340 5 inductor impedance\n"
+    "remedial 11030 340 5 inductor impedance\n"
+    "remedial 12010 360 5 capacitor crossover frequency\n"
+    "remedial 13010 380 5 inductor crossover frequency\n"
+    "remedial 14010 680 4 harmonics\n"
+    "remedial 15010 700 4 pink and white noise\n"
+    "remedial 16010 720 5 transients\n"
+    "record-1 320 340 360 380 680 700 720\n";
+
 // The course description with `line` put after the line that starts with
 // `after`, or with the line that starts with `line` taken out when `after`
 // is empty.
@@ -388,12 +486,11 @@ TEST(CourseShell, ARecordKeptBeforeAQuizWasAddedOrTakenOutKeepsItsMeaning) {
     const std::string work = make_temp_dir("shellcourse");
     const std::string state = work + "/student";
     const std::string record = state + "/quiz-record";
-    const std::string built = read_file(program_path("course.txt"));
-    ASSERT_NE(built.find("\nmain 340 "), std::string::npos) << built;
+    const std::string seven = SEVEN_QUIZZES;
     std::filesystem::create_directories(state);
     std::ofstream(record) << "1:wr-----\n";   // 320 wrong, 340 right
 
-    const std::string added = edited(edited(built, "main 320 ", "main 330 4 resonance"),
+    const std::string added = edited(edited(seven, "main 320 ", "main 330 4 resonance"),
                                      "remedial 10030 ", "remedial 10050 330 4 resonance");
     const std::string with_330 = stand_in(work + "/added", added);
     act(with_330, "printf 'quiz 330 2 2\\nquiz 10010 4 4\\nquiz 999 1 1\\n' >\"$trace\"");
@@ -402,16 +499,19 @@ TEST(CourseShell, ARecordKeptBeforeAQuizWasAddedOrTakenOutKeepsItsMeaning) {
     EXPECT_EQ(first.out, "You will resume at page 10.\nquizzes right at the first try: 2 of 8\n");
     EXPECT_EQ(held(record), "2:320c,330r,340r,360-,380-,680-,700-,720-\n");
 
-    const std::string without_340 = stand_in(work + "/taken-out", edited(edited(edited(added, "", "main 340 "), "", "remedial 11010 "), "",
-                                                                 "remedial 11030 "));
+    const std::string without_340 = stand_in(
+        work + "/taken-out",
+        edited(edited(edited(added, "", "main 340 "), "", "remedial 11010 "), "", "remedial 11030 "));
     act(without_340, "printf 'quiz 11030 16 16\\nquiz 360 1 8\\n' >\"$trace\"");
     ShellRun second = run_shell(work, {"--state=student", "--acmodule=" + without_340}, "");
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.out, "You will resume at page 10.\nquizzes right at the first try: 1 of 7\n");
     EXPECT_EQ(held(record), "2:320c,330r,360w,380-,680-,700-,720-\n");
 
-    // Back to the built course: the "1:" form again, 340 not answered.
-    ShellRun third = run_shell(work, {"--state=student"}, "<ESC>");
+    // Back to the seven quizzes: the "1:" form again, 340 not answered.
+    const std::string as_before = stand_in(work + "/seven", seven);
+    act(as_before, ": >\"$trace\"");
+    ShellRun third = run_shell(work, {"--state=student", "--acmodule=" + as_before}, "");
     EXPECT_EQ(third.status, 0) << third.err;
     EXPECT_EQ(held(record), "1:c-w----\n");
     EXPECT_EQ(third.out, "You will resume at page 10.\nquizzes right at the first try: 0 of 7\n");
@@ -422,7 +522,7 @@ TEST(CourseShell, ARecordKeptBeforeAQuizWasAddedOrTakenOutKeepsItsMeaning) {
 // said: the record is not updated and the shell ends with status 1.
 TEST(CourseShell, ATraceThatCannotBeReadIsSaid) {
     const std::string work = make_temp_dir("shelltrace");
-    const std::string program = stand_in(work + "/course", read_file(program_path("course.txt")));
+    const std::string program = stand_in(work + "/course", SEVEN_QUIZZES);
     std::filesystem::create_directories(work + "/student");
     std::ofstream(work + "/student/quiz-record") << "1:ww-----\n";
     act(program, "ln -sf /proc/self/mem \"$trace\"");

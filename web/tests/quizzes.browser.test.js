@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 
 import { formatRecord } from '../site/record.js';
 import {
-  COURSE, NODE_MODULES, PACKAGE, PACKAGE_2004, PAGES, SITE, openPage, pageBefore, pressAll, useBrowserAndServer,
+  COURSE, NODE_MODULES, PACKAGE, PACKAGE_2004, PAGES, SITE, openPage, pageAfter, pageBefore, pressAll, useBrowserAndServer,
   waitForEnd, waitForProgram, walkCourse, wrongAnswer,
 } from './support.js';
 
@@ -38,13 +38,14 @@ after(() => {
 });
 
 // From the page before the first main quiz: that quiz wrong, its remedial
-// quizzes right, then the main quizzes right up to the middle one, ESC on
-// the page after it.  Then from there to the end, every quiz right.
+// quizzes right, then the main quizzes right up to the middle one, ESC two
+// pages after it.  Then from there to the end, every quiz right.
 const MAIN = COURSE.mainQuizzes;
 const FIRST = MAIN[0];
 const HALF = Math.ceil(MAIN.length / 2);
 const FROM = pageBefore(FIRST);
-const LEFT_AT = PAGES.get(MAIN[HALF - 1]).next;
+// ESC on the page after a quiz's answer keeps the quiz: the walk halts one page further.
+const LEFT_AT = pageAfter(MAIN[HALF - 1], 2);
 const wrongFirst = (page) => (page === FIRST ? wrongAnswer(FIRST) : null);
 const first = walkCourse(FROM, { answer: wrongFirst, stop: (page) => page === LEFT_AT });
 const FIRST_SESSION = [...first.keys, 'Escape'];
