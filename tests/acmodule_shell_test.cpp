@@ -536,6 +536,21 @@ TEST(CourseShell, ATraceThatCannotBeReadIsSaid) {
     std::filesystem::remove_all(work);
 }
 
+// A quiz record made a folder while the module runs (acmodule runs in the
+// state folder) does not swallow the new record: it is said, and nothing is
+// put into the folder.
+TEST(CourseShell, AQuizRecordThatBecameAFolderDuringTheRunIsSaid) {
+    const std::string work = make_temp_dir("shellbecame");
+    const std::string program = stand_in(work + "/course", SEVEN_QUIZZES);
+    act(program, "printf 'quiz 320 4 4\\n' >\"$trace\" && mkdir quiz-record");
+    ShellRun run = run_shell(work, {"--state=student", "--acmodule=" + program}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "course-shell: cannot write the quiz record student/quiz-record\n");
+    EXPECT_TRUE(std::filesystem::is_empty(work + "/student/quiz-record"));
+    EXPECT_FALSE(std::filesystem::exists(work + "/student/quiz-record.new"));
+    std::filesystem::remove_all(work);
+}
+
 // A shell whose acmodule has a window (SDL's dummy driver) and so waits for
 // the live keyboard once its script is used up.
 pid_t start_windowed_shell(const std::string& work, const std::string& state, const std::string& keys) {
