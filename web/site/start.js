@@ -6,10 +6,11 @@
 // once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
 // tonweave a table to start with (table_link.js).
 import { LAUNCH_TAG } from './build_info.js';
-import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COURSE_DESCRIPTION } from './course_description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { startProgram } from './program.js';
-import { AnswerWatcher, quizSummaries, score } from './record.js';
+import { AnswerWatcher, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
@@ -18,7 +19,8 @@ const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
 const element = (id) => document.getElementById(id);
-const progress = openProgress(window);
+const course = parseCourse(COURSE_DESCRIPTION);
+const progress = openProgress(window, course);
 let running = null;
 let linkedWaves = null;                 // the address's table, once tonweave took it
 let wavesChecked = Promise.resolve(true);
@@ -71,7 +73,7 @@ function describeCourse() {
     button.textContent = 'Start the module';
   } else if (cell === COMPLETED) {
     element('course-status').textContent = 'You have completed the module.';
-    button.textContent = `Review from page ${FIRST_PAGE}`;
+    button.textContent = `Review from page ${course.first}`;
   } else if (cell === null) {
     element('course-status').textContent = 'You have not started the module yet.';
     button.textContent = 'Start the module';
@@ -92,7 +94,7 @@ function describeRecord() {
   element('quiz-record').hidden = answered === 0;
   element('quiz-score').textContent = `Quizzes answered: ${answered} of ${of}. ` +
     `Right at the first try: ${right}, a score of ${raw} out of 100.`;
-  element('quiz-list').replaceChildren(...quizSummaries(letters).map(({ page, topic, said }) => {
+  element('quiz-list').replaceChildren(...quizSummaries(course, letters).map(({ page, topic, said }) => {
     const item = document.createElement('li');
     item.textContent = `Quiz ${page}, ${topic}: ${said}`;
     return item;
@@ -210,7 +212,7 @@ async function run(program) {
   const args = [`--adapter=${adapter}`];
   const files = {};
   if (program === 'acmodule') {
-    files[CELL_FILE] = cellMemory(startPage(progress.cell()));
+    files[CELL_FILE] = cellMemory(startPage(course, progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);

@@ -7,8 +7,8 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, SITE, decodePng, nativeSnapshots, openPage, press, screenText, shownPage, useBrowserAndServer, waitForEnd,
-  waitForProgram,
+  NODE_MODULES, SITE, decodePng, lessonRun, nativeSnapshots, openPage, pageAfter, press, screenText, shownPage,
+  useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
 const shared = useBrowserAndServer({
@@ -128,20 +128,21 @@ test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with n
 });
 
 test('the screen is named for assistive technology, and the focus goes on after a run', async () => {
+  const from = lessonRun(2);
   const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
-    { 'acmodule.progress-cell': '140' });
+    { 'acmodule.progress-cell': String(from) });
   await waitForProgram(page);
   assert.equal(await page.textContent('#screen h1'), 'acmodule');
   assert.equal(await page.getAttribute('#monitor', 'role'), 'application', 'typed keys pass a screen reader');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'monitor');
-  assert.equal(await page.title(), 'acmodule - page 140');
+  assert.equal(await page.title(), `acmodule - page ${from}`);
   await press(page, 'F10');
-  assert.equal(await page.title(), 'acmodule - page 150');
+  assert.equal(await page.title(), `acmodule - page ${pageAfter(from)}`);
   await press(page, 'Escape');
   await waitForEnd(page);
   assert.equal(await page.title(), 'AC circuits');
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.textContent]),
-    ['start-course', 'Resume at page 150']);
+    ['start-course', `Resume at page ${pageAfter(from)}`]);
   await context.close();
 });
 
