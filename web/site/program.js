@@ -276,6 +276,12 @@ export async function startProgram({
       const height = module.HEAP32[(frameSize >> 2) + 1];
       return { width, height, indices: module.HEAPU8.slice(at, at + width * height) };
     },
+    // What the screen says in words at this wait for a key: its lines, the
+    // heading first (their forms: platform/screen_description.h).
+    description() {
+      if (ended) return [];
+      return module.UTF8ToString(module._web_screen_description()).split('\n').filter((line) => line !== '');
+    },
     // Calls a function the program offers the page (string arguments, a
     // string back), while it waits for a key.
     call(name, ...texts) {
