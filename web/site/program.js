@@ -5,6 +5,7 @@
 //
 // The program's trace goes into a device of its in-memory file system; its
 // drawing events rebuild the screen's text (screen_text.js).
+import { showDescription } from './description.js';
 import { ScreenText } from './screen_text.js';
 
 const TRACE_DEVICE = 'screen-events';
@@ -172,6 +173,9 @@ export async function startProgram({
     onEnd({ status, output: output.join('\n'), files: back });
   };
 
+  const describedScreen = () =>
+    module.UTF8ToString(module._web_screen_description()).split('\n').filter((line) => line !== '');
+
   const webPage = {
     showFrame(picture) {
       if (canvas.width !== picture.width || canvas.height !== picture.height) {
@@ -187,8 +191,13 @@ export async function startProgram({
         return;
       }
       resume = wake;
-      const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
-      showLines(live, screenText.lines(screen).concat(hint(textMode)));
+      const described = describedScreen();
+      if (described.length) {
+        showDescription(live, described.concat(hint(textMode)));
+      } else {
+        const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
+        showLines(live, screenText.lines(screen).concat(hint(textMode)));
+      }
       if (textMode) {
         let cursorOn = true;
         blinking = setInterval(() => {
@@ -278,10 +287,7 @@ export async function startProgram({
     },
     // What the screen says in words at this wait for a key: its lines, the
     // heading first (their forms: platform/screen_description.h).
-    description() {
-      if (ended) return [];
-      return module.UTF8ToString(module._web_screen_description()).split('\n').filter((line) => line !== '');
-    },
+    description: () => (ended ? [] : describedScreen()),
     // Calls a function the program offers the page (string arguments, a
     // string back), while it waits for a key.
     call(name, ...texts) {
