@@ -53,3 +53,53 @@ test('axe finds nothing wrong on the start page, the module, a quiz, tonweave an
   assert.deepEqual(await axeViolations(page), [], 'a failed load');
   await context.close();
 });
+
+const openCourse = async (cell) => {
+  const opened = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
+    { 'acmodule.progress-cell': String(cell) });
+  await waitForProgram(opened.page);
+  return opened;
+};
+const said = (page) => spoken(page, '#screen-text');
+
+test('page 140 is said as its heading, its text as one paragraph and its picture in words', async () => {
+  const { page, context } = await openCourse(140);
+  const lines = await said(page);
+  assert.equal(lines[0], 'heading 2: Page 140');
+  assert.equal(lines[1], 'Now we give the parts values: a capacitor of 100 uF and a resistor of 4 ohms, about the ' +
+    'impedance of a small speaker. With these values we can work out how the voltage E divides at a few ' +
+    'frequencies, starting at the lowest of all.');
+  const picture = lines.find((line) => line.startsWith('Picture: '));
+  assert.ok(picture, JSON.stringify(lines));
+  for (const label of ['E', 'f', 'Vr', 'Vc', '100 uF', '4 ohms'])
+    assert.match(picture, new RegExp(`\\b${label}\\b`), `the picture's "${label}"`);
+  for (const label of ['Vr', 'Vc', 'f', 'E', '100 uF', '4 ohms'])
+    assert.ok(!lines.includes(label), `"${label}" is not said on its own`);
+  await context.close();
+});
+
+test('quiz 320 is said as its question and its choices, marked or not, and the next page says whether it was right', async () => {
+  const choices = (marked) => ['0.003 ohms', '0.31 ohms', '3.18 ohms', '31.8 ohms', '314 ohms']
+    .map((text, i) => `item: F${i + 1}: ${text}, ${marked.includes(i + 1) ? 'marked' : 'not marked'}`);
+  const expected = (marked) => ['heading 2: Page 320',
+    'What is the impedance of a 50 microfarad capacitor at 1000 hz? (Zc = 1 / (2 x Pi x f x C))',
+    'list: Choices', ...choices(marked)];
+  const { page, context } = await openCourse(320);
+  const before = await said(page);
+  assert.deepEqual(before.slice(0, 8), expected([]));
+  await pressAll(page, ['F1', 'F3']);
+  const after = await said(page);
+  assert.deepEqual(after.slice(0, 8), expected([1, 3]));
+  assert.deepEqual(after.slice(8), before.slice(8), 'the rest stays as it was');
+  await press(page, 'F10');
+  const next = await said(page);
+  assert.equal(next[0], 'heading 2: Page 10000');
+  assert.match(next[1], /^You have chosen an incorrect answer\./);
+  await context.close();
+
+  const right = await openCourse(320);
+  await pressAll(right.page, ['F3', 'F10']);
+  assert.deepEqual((await said(right.page)).slice(0, 2),
+    ['heading 2: Page 330', 'Congratulations! You have answered the question correctly.']);
+  await right.context.close();
+});
