@@ -81,20 +81,20 @@ const PictureDescription entries[] = {
      "Vr is the voltage across the resistor, Vc the voltage across the capacitor.",
      ""},
     {"pic_rc_at_0hz",
-     "The divider of a 4 ohms resistor and a 100 uF capacitor across the source E, now at f = 0, "
+     "The divider of a resistor of 4 ohms and a capacitor of 100 uF across the source E, now at f = 0, "
      "which is DC. Vr = 0.0: nothing is left across the resistor; Vc = E: the whole source "
      "voltage stands across the capacitor.",
      ""},
     {"pic_rc_at_100hz",
-     "The divider of a 4 ohms resistor and a 100 uF capacitor across the source E, now at "
+     "The divider of a resistor of 4 ohms and a capacitor of 100 uF across the source E, now at "
      "f = 100 Hz. The resistor has Vr = 0.2 x E, the capacitor Vc = 0.8 x E.",
      ""},
     {"pic_rc_at_1000hz",
-     "The divider of a 4 ohms resistor and a 100 uF capacitor across the source E, now at "
+     "The divider of a resistor of 4 ohms and a capacitor of 100 uF across the source E, now at "
      "f = 1000 Hz. The resistor has Vr = 0.72 x E, the capacitor Vc = 0.28 x E.",
      ""},
     {"pic_rc_at_10000hz",
-     "The divider of a 4 ohms resistor and a 100 uF capacitor across the source E, now at "
+     "The divider of a resistor of 4 ohms and a capacitor of 100 uF across the source E, now at "
      "f = 10000 Hz. The resistor has Vr = 0.96 x E, the capacitor only Vc = 0.04 x E.",
      ""},
     {"pic_rc_speaker",
@@ -107,7 +107,7 @@ const PictureDescription entries[] = {
      "Nothing is labelled.",
      ""},
     {"pic_rc_crossover_point",
-     "The divider of a 4 ohms resistor and a 100 uF capacitor across the source E at its "
+     "The divider of a resistor of 4 ohms and a capacitor of 100 uF across the source E at its "
      "crossover point: Vr = 0.5 x E and Vc = 0.5 x E, half of the voltage each. The frequency is "
      "the question, f = ?.",
      ""},
