@@ -14,6 +14,7 @@ bool to_standard_output = false;
 std::vector<std::string> screen;    // as it stands now
 std::vector<std::string> events;    // since the last wait
 std::vector<std::string> said;      // the screen as said at the last wait
+size_t said_anew_from = SIZE_MAX;
 std::string said_whole;
 
 // A reader that went away (a closed pipe) stops the stream; the run goes on.
@@ -29,7 +30,12 @@ void write_line(const std::string& line) {
 
 void describe_to_standard_output(bool on) { to_standard_output = on; }
 
-void describe_screen(std::vector<std::string> lines) { screen = std::move(lines); }
+void describe_screen(std::vector<std::string> lines, size_t anew_from) {
+    screen = std::move(lines);
+    said_anew_from = std::min(said_anew_from, anew_from);
+}
+
+const std::vector<std::string>& described_screen() { return screen; }
 
 void describe_event(const std::string& line) { events.push_back(line); }
 
@@ -40,8 +46,9 @@ void say_description() {
         if (!said.empty()) write_line("");
         for (const std::string& line : screen) write_line(line);
     } else {
-        for (const std::string& line : screen)
-            if (std::find(said.begin(), said.end(), line) == said.end()) write_line(line);
+        for (size_t i = 0; i < screen.size(); ++i)
+            if (i >= said_anew_from || std::find(said.begin(), said.end(), screen[i]) == said.end())
+                write_line(screen[i]);
     }
     for (const std::string& line : events) write_line(line);
     if (to_standard_output && std::fflush(stdout) != 0) {
@@ -52,6 +59,7 @@ void say_description() {
     for (const std::string& line : screen) said_whole += line + "\n";
     for (const std::string& line : events) said_whole += line + "\n";
     said = screen;
+    said_anew_from = SIZE_MAX;
     events.clear();
 }
 
@@ -62,6 +70,7 @@ void reset_screen_description() {
     screen.clear();
     events.clear();
     said.clear();
+    said_anew_from = SIZE_MAX;
     said_whole.clear();
 }
 

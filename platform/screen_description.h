@@ -23,7 +23,8 @@
 //
 // With --describe, standard output gets, at each wait: when the heading is
 // new, an empty line and the whole description; on the same screen only the
-// lines that are new or changed since the last wait; and the events.  So a
+// lines that are new or changed since the last wait (and those a program
+// asks to be said anew); and the events.  So a
 // sweep step says its one line of readings, a marked choice its own line.
 //
 // In the browser the page asks, at every wait for a key, for the whole
@@ -32,6 +33,8 @@
 // line ended by a line feed.  It needs no option.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,8 +42,12 @@ namespace pc {
 
 // --describe: say the screen on standard output from now on.
 void describe_to_standard_output(bool on);
-// The screen as it stands now, heading first.
-void describe_screen(std::vector<std::string> lines);
+// The screen as it stands now, heading first.  The lines from `anew_from`
+// on are said at the next wait even where they have not changed: a prompt
+// asked again.
+void describe_screen(std::vector<std::string> lines, size_t anew_from = SIZE_MAX);
+// The screen's lines as last described, for a program that adds to them.
+const std::vector<std::string>& described_screen();
 // A line said once, at the next wait, after the screen's lines.
 void describe_event(const std::string& line);
 // Said at every wait for a key: writes what changed, and makes the whole

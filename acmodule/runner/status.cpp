@@ -10,10 +10,10 @@
 void show_status_line(int16_t page) {
     pc::set_text_position(1, 1);
     if (page == 0) {
-        pc::write_cells("Select your answer(s), then press F10...");
+        pc::write_cells(QUIZ_KEYS);
         return;
     }
-    pc::write_cells(">> F10 Continues...ESC Halts...");
+    pc::write_cells(std::string(">> ") + LESSON_KEYS);
     char number[24];
     std::snprintf(number, sizeof number, "OKU Page #%5d", page);
     pc::set_text_position(1, 65);
