@@ -11,7 +11,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <string>
 #include <utility>
 
 #include "keyboard.h"
@@ -37,7 +36,6 @@ constexpr int SOUND_BLOCK = 4096;
 
 SampleSource sound_source;
 float sound_block[SOUND_BLOCK];
-std::string text_screen;
 
 void present(bool cursor_on) {
     const Frame frame = compose_frame(cursor_on);
@@ -98,13 +96,6 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_frame_indices(int32_t* size) {
     size[0] = frame.width;
     size[1] = frame.height;
     return frame.pixels;
-}
-
-// A text mode's 25 lines, each ended by a line feed.
-EMSCRIPTEN_KEEPALIVE const char* web_text_screen() {
-    pc::text_screen.clear();
-    for (const std::string& line : pc::text_screen_lines()) pc::text_screen += line + "\n";
-    return pc::text_screen.c_str();
 }
 
 // What the screen says in words as of this wait for a key, one line a part

@@ -14,7 +14,8 @@ const ROW = /^Row: (.*)$/;
 const cells = (text) => text.split('; ');
 
 // The lines as blocks: {kind: 'heading'|'paragraph', text}, {kind: 'choices',
-// items}, or {kind: 'table', head, rows}.
+// items}, or {kind: 'table', head, rows}.  A table without rows is left out:
+// the line after it says that it is empty.
 export function describedBlocks(lines) {
   const blocks = [];
   const last = () => blocks[blocks.length - 1];
@@ -35,7 +36,7 @@ export function describedBlocks(lines) {
       blocks.push({ kind: 'paragraph', text: line });
     }
   });
-  return blocks;
+  return blocks.filter((block) => block.kind !== 'table' || block.rows.length > 0);
 }
 
 const TAGS = { heading: 'H2', paragraph: 'P', choices: 'UL', table: 'TABLE' };

@@ -187,11 +187,6 @@ function fitScreen() {
   canvas.style.transform = `translate(${snap(box.left)}px, ${snap(box.top)}px)`;
 }
 
-// What tonweave's plot waits for, which its screen does not say.
-function liveHint(program, textMode) {
-  return program === 'tonweave' && !textMode ? ['Press Enter to return to the table.'] : [];
-}
-
 function showLoadFailure(program, error) {
   element('load-message').textContent = '';
   element('load-failed').hidden = false;
@@ -231,7 +226,6 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      hint: (textMode) => liveHint(program, textMode),
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;

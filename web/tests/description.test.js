@@ -33,6 +33,10 @@ test('the first line heads the screen; choices gather into one list, rows under 
     { kind: 'paragraph', text: 'Entries 3 to 10 are empty.' },
     { kind: 'paragraph', text: 'Row: 3; not a row of the table above' },
   ]);
+
+  assert.deepEqual(describedBlocks(['tonweave: the table of waves', 'Table: entry; frequency', 'All ten entries are empty.']),
+    [{ kind: 'heading', text: 'tonweave: the table of waves' }, { kind: 'paragraph', text: 'All ten entries are empty.' }],
+    'a table with no rows is not said');
 });
 
 test('a line that only looks like a choice or a heading stays a paragraph', () => {

@@ -155,19 +155,18 @@ export async function type(page, text, frame = page) {
   for (const character of text) await press(page, character === '\n' ? 'Enter' : character, frame);
 }
 
+// The live region's blocks as lines: the heading, each paragraph, each
+// choice, and each row of a table with its cells joined by "; ".
 export async function screenText(frame) {
   return frame.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen-text p'), (p) => p.textContent));
+    Array.from(document.querySelectorAll('#screen-text :is(h2, p, li, tr)'), (block) =>
+      (block.tagName === 'TR' ? Array.from(block.cells, (cell) => cell.textContent).join('; ') : block.textContent)));
 }
 
-// The page number on acmodule's status line, or null.
+// The page number of acmodule's screen as its description heads it, or null.
 export async function shownPage(frame) {
-  const lines = await screenText(frame);
-  for (const line of lines) {
-    const match = /OKU Page #\s*(\d+)/.exec(line);
-    if (match) return Number(match[1]);
-  }
-  return null;
+  const match = /^Page (\d+)$/.exec((await screenText(frame))[0] || '');
+  return match ? Number(match[1]) : null;
 }
 
 // The palette indices on the page's screen now.
