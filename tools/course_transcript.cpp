@@ -89,8 +89,11 @@ struct Transcript {
 // The readings of a sweep at every frequency of its ladder, as the screen
 // shows them.
 void write_sweep_readings(Transcript& out, const SweepDemo& demo) {
-    out.html += "<table class=\"readings\">\n<caption>What the screen shows at each step</caption>\n"
-                "<thead><tr><th scope=\"col\">Frequency (Hz)</th><th scope=\"col\">Voltmeter</th>"
+    out.html += "<p>The sweep starts at 1000 Hz with the voltmeter at 0.0. F1 raises the frequency and F2 lowers "
+                "it, by 100 Hz between 100 and 1000 Hz and by 1000 Hz between 1000 and 20000 Hz (from 2000 Hz a "
+                "step down goes to 900 Hz).</p>\n"
+                "<table class=\"readings\">\n<caption>What the screen shows at each step</caption>\n"
+                "<thead><tr><th scope=\"col\">Frequency (Hz)</th><th scope=\"col\">Voltmeter reading</th>"
                 "<th scope=\"col\">Z (ohms)</th></tr></thead>\n<tbody>\n";
     for (float f = 100;; f = step_frequency_up(f)) {
         const float z = demo.impedance(f);
@@ -171,7 +174,7 @@ std::string answer_keys(const QuizRecord& quiz) {
 
 void write_answer_key(Transcript& out) {
     out.html += "<h3 id=\"answer-key\">Answer key</h3>\n<table class=\"answers\">\n<thead><tr>"
-                "<th scope=\"col\">Quiz</th><th scope=\"col\">Right answer (these choices marked, no others)</th>"
+                "<th scope=\"col\">Quiz</th><th scope=\"col\">Right answer (these marked, no others)</th>"
                 "<th scope=\"col\">Right leads to</th><th scope=\"col\">Wrong leads to</th></tr></thead>\n<tbody>\n";
     for (const PageRow& row : page_table) {
         if (row.kind != PageKind::quiz) continue;
@@ -231,6 +234,7 @@ ul.choices { list-style: none; padding-left: 1em; }
 table { border-collapse: collapse; margin: 0.8em 0; }
 th, td { border: 1px solid #999; padding: 0.15em 0.5em; text-align: left; }
 table.readings td { text-align: right; }
+table.answers th[scope="row"], table.answers td:nth-child(n+3) { white-space: nowrap; }
 @media print {
   body { max-width: none; padding: 0; font-size: 11pt; }
   nav { display: none; }
