@@ -82,12 +82,14 @@ TEST(Describe, AQuizSaysItsChoicesTheirMarksAndThenTheVerdict) {
 }
 
 // After each step the frequency, the voltmeter's reading and the impedance
-// are said as the status line, the meter and the readout show them.
+// are said as the status line, the meter and the readout show them, also
+// at the end of the range, where a step leaves them as they were.
 TEST(Describe, EachSweepStepSaysTheReadingsTheScreenShows) {
     for (const model::Page& page : model::pages()) {
         if (page.kind != model::Kind::demonstration) continue;
         SCOPED_TRACE(page.page);
-        const course::CourseRun course = course::run_course(page.page, "<F1><F1><F2><F10><ESC>", {"--describe"});
+        const course::CourseRun course =
+            course::run_course(page.page, "<F1><F1><F2>" + course::repeat("<F2>", 12) + "<F10><ESC>", {"--describe"});
         std::vector<std::string> shown;
         std::string meter;
         std::string impedance;
@@ -101,7 +103,8 @@ TEST(Describe, EachSweepStepSaysTheReadingsTheScreenShows) {
                                 " ohms.");
             }
         }
-        ASSERT_EQ(shown.size(), 3u);
+        ASSERT_EQ(shown.size(), 15u);
+        EXPECT_EQ(shown[13], shown[14]) << "the last step down stays at the bottom";
         std::vector<std::string> readings;
         for (const std::string& line : page_said(said(course), page.page))
             if (line.rfind("Frequency = ", 0) == 0) readings.push_back(line);

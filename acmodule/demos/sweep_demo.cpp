@@ -45,11 +45,13 @@ void start_status_line() {
 // The page said in words, without its readings.
 std::vector<std::string> page_words;
 
-// The readings as the screen shows them, on one line after the page's.
+// The readings as the screen shows them, on one line after the page's,
+// said after every step, also one that the end of the range kept in place.
 void describe_readings(const std::string& readings) {
     std::vector<std::string> lines = page_words;
     lines.push_back(readings);
-    pc::describe_screen(std::move(lines));
+    const size_t at = lines.size() - 1;
+    pc::describe_screen(std::move(lines), at);
 }
 
 void update_readings(const SweepDemo& demo, float f) {

@@ -62,7 +62,7 @@ const PictureDescription entries[] = {
      "inductance L.",
      ""},
     {"pic_inductor_construction",
-     "A coil of wire wound on a red core, a lead out at each end. The label \"Number of turns\" "
+     "A coil of wire wound on a core, a lead out at each end. The label \"Number of turns\" "
      "stands by the windings, and an arrow from the label \"Core Material\" points at the core.",
      ""},
     {"pic_inductance_units",
@@ -112,7 +112,7 @@ const PictureDescription entries[] = {
      "the question, f = ?.",
      ""},
     {"pic_store_energy",
-     "A red panel says: \"Capacitors and Inductors STORE Energy. They DO NOT Dissipate Energy.\"",
+     "A panel says: \"Capacitors and Inductors STORE Energy. They DO NOT Dissipate Energy.\"",
      ""},
     {"pic_crossover_formulas",
      "The crossover frequencies of the two networks. LOW PASS NETWORK: f = R / (15.162 x L). "
@@ -158,18 +158,18 @@ const PictureDescription entries[] = {
      "An amplifier, drawn as a triangle, with its INPUT on the left and its OUTPUT on the right.",
      ""},
     {"pic_response_test",
-     "An amplifier, drawn as a triangle on a red panel, with its INPUT on the left and its OUTPUT "
+     "An amplifier, drawn as a triangle, with its INPUT on the left and its OUTPUT "
      "on the right.",
      ""},
     {"pic_noise_titles",
      "The names of the two test signals: WHITE NOISE and PINK NOISE.",
      ""},
     {"pic_white_noise_bands",
-     "A graph of ENERGY against FREQUENCY with two white bars of the same height, one over the "
+     "A graph of ENERGY against FREQUENCY with two bars of the same height, one over the "
      "band from 80 to 100 Hz and one over the band from 1000 to 1020 Hz, each 20 Hz wide.",
      ""},
     {"pic_pink_noise_bands",
-     "A graph of ENERGY against FREQUENCY with two red bars of the same height, one over the "
+     "A graph of ENERGY against FREQUENCY with two bars of the same height, one over the "
      "octave from 50 to 100 Hz and one over the octave from 1000 to 2000 Hz.",
      ""},
     {"pic_noise_spectra",
@@ -182,7 +182,7 @@ const PictureDescription entries[] = {
      "Real Time Analyser with a row of bars on its display.",
      ""},
     {"pic_analyzer_display",
-     "The analyzer's display: seven red bars side by side, Level upwards against Frequency "
+     "The analyzer's display: seven bars side by side, Level upwards against Frequency "
      "across. The bars rise and dip from band to band, so this amplifier's response is not flat.",
      ""},
     {"pic_transient_definition",
@@ -234,11 +234,11 @@ const PictureDescription entries[] = {
      "so f = 66 Hz.",
      ""},
     {"pic_frequency_control",
-     "A grey arrow labelled Frequency: the control that turns the source's frequency up and down.",
+     "An arrow labelled Frequency: the control that turns the source's frequency up and down.",
      ""},
     {"pic_capacitor_demo_circuit",
      "A 10 V source drives a 4.7 mfd capacitor in series with a 4.0 ohm load. A voltmeter is "
-     "connected across the load, and a yellow arrow leads from the capacitor to the right, where "
+     "connected across the load, and an arrow leads from the capacitor to the right, where "
      "its impedance Z is shown.",
      ""},
     {"pic_z_note",
