@@ -193,3 +193,15 @@ test('an entry tonweave refuses with a beep is said with the range it must be in
   assert.ok(!(await said(page)).some((line) => line.startsWith('Refused')), 'said once: gone at the next key');
   await context.close();
 });
+
+test('the start page links the course as text, which opens in a tab of its own and leaves the course as it was', async () => {
+  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html'));
+  const link = page.getByRole('link', { name: 'Read the course as text' });
+  const [tab] = await Promise.all([context.waitForEvent('page'), link.click()]);
+  await tab.waitForLoadState();
+  assert.equal(new URL(tab.url()).pathname, '/transcript/course.html');
+  assert.ok(await tab.getByRole('heading', { level: 1 }).count() > 0, 'the transcript has its heading');
+  assert.match(await tab.getAttribute('#page-140 img', 'alt'), /resistor of 4 ohms/, 'page 140 with its picture described');
+  assert.equal(new URL(page.url()).pathname, '/index.html', 'the course stays where it was');
+  await context.close();
+});
