@@ -160,6 +160,8 @@ export async function startProgram({
     onEnd({ status, output: output.join('\n'), files: back });
   };
 
+  // What the screen says in words at this wait for a key: its lines, the
+  // heading first (their forms: platform/screen_description.h).
   const describedScreen = () =>
     module.UTF8ToString(module._web_screen_description()).split('\n').filter((line) => line !== '');
 
@@ -265,9 +267,6 @@ export async function startProgram({
       const height = module.HEAP32[(frameSize >> 2) + 1];
       return { width, height, indices: module.HEAPU8.slice(at, at + width * height) };
     },
-    // What the screen says in words at this wait for a key: its lines, the
-    // heading first (their forms: platform/screen_description.h).
-    description: () => (ended ? [] : describedScreen()),
     // Calls a function the program offers the page (string arguments, a
     // string back), while it waits for a key.
     call(name, ...texts) {
