@@ -35,6 +35,11 @@ const char* const TITLE = "FREQUENCY SYNTHESIS PROGRAM";
 const char* const HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
 const char* const COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
 
+// What a value refused with a beep is said to have to be.
+const char* const FREQUENCY_REFUSED = "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.";
+const char* const AMPLITUDE_REFUSED = "Refused with a beep: the amplitude must be a number from 0 to 10.";
+const char* const PHASE_REFUSED = "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.";
+
 // Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
 bool is_command(int16_t number) {
     return (number >= 0 && number <= SINE_COUNT) || number == COMMAND_CLEAR || number == COMMAND_STOP;
@@ -110,14 +115,14 @@ void write_prompt(const char* text, int16_t n, int16_t width, const char* range)
 }
 
 // Asks until the value converts and lies in low..high; then writes it over
-// what was typed.  `quantity` names what a refusal says is wanted.
-void ask_real(double& value, double low, double high, const char* quantity) {
+// what was typed.  `refused` says what the value must be.
+void ask_real(double& value, double low, double high, const char* refused) {
     bool converted = false;
     for (;;) {
         restore_cursor();
         read_real_line(value, converted);
         if (converted && value >= low && value <= high) break;
-        pc::describe_event(refusal_words(quantity));
+        pc::describe_event(refused);
         error_beep();
     }
     restore_cursor();
@@ -134,7 +139,7 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
         restore_cursor();
         read_int_line(value, converted);
         if (converted && value >= low && value <= high) break;
-        pc::describe_event(refusal_words("Phase"));
+        pc::describe_event(PHASE_REFUSED);
         error_beep();
     }
     restore_cursor();
@@ -146,14 +151,14 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
 void edit_entry(int16_t n) {
     SineEntry& entry = sine_table[n - 1];
     write_prompt("Enter Frequency #", n, 2, "0-20K Hz, 0 empties the entry");
-    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, "Frequency");
+    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, FREQUENCY_REFUSED);
     if (!(entry.frequency > DELETED_AT_OR_BELOW)) {
         entry.amplitude = 0;
         entry.phase = 0;
         return;
     }
     write_prompt("Enter Amplitude #", n, 0, "0-10");
-    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, "Amplitude");
+    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, AMPLITUDE_REFUSED);
     write_prompt("Enter Phase #", n, 0, "0-360 degrees");
     ask_int(entry.phase, 0, HIGHEST_PHASE);
 }

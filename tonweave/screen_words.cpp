@@ -73,10 +73,3 @@ std::vector<std::string> plot_words() {
                 number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms) + " ms).",
             "Press Enter to return to the table."};
 }
-
-std::string refusal_words(const char* quantity) {
-    const std::string what = quantity;
-    if (what == "Frequency") return "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.";
-    if (what == "Amplitude") return "Refused with a beep: the amplitude must be a number from 0 to 10.";
-    return "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.";
-}

@@ -1,6 +1,6 @@
 // screen_words - tonweave's two screens said in words (the line forms of
-// platform/screen_description.h): the table of waves with the prompts under
-// it, and the plot.
+// platform/screen_description.h): the table of waves, under which the entry
+// screen adds its prompts as they are asked, and the plot.
 #pragma once
 
 #include <string>
@@ -11,5 +11,3 @@
 std::vector<std::string> table_words();
 // The plot of the waves the table holds.
 std::vector<std::string> plot_words();
-// What a value refused with a beep must be: "the frequency must be ...".
-std::string refusal_words(const char* quantity);

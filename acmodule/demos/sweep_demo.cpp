@@ -2,7 +2,8 @@
 // reactance formula and the pictures.
 // Depends on: the text panels, the demonstration pictures, the voltmeter,
 // the drawing primitives, the screen frame, the runner's status line, the raster
-// surface and the keyboard.
+// surface, the keyboard and the screen's description (the readings said
+// after each step).
 #include "demos/sweep_demo.h"
 
 #include <cstdio>

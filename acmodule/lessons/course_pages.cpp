@@ -11,9 +11,9 @@
 #include "lessons/page_table.h"
 #include "lessons/page_words.h"
 #include "lessons/show_page.h"
+#include "platform/screen_description.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "platform/screen_description.h"
 #include "runner/status.h"
 
 namespace {

@@ -1,15 +1,17 @@
 // answer_selection - questions, choices and the function-key selection.
 // Depends on: the design coordinates, the runner's status line, the
-// raster surface's colours and font text, and the keyboard.
+// raster surface's colours and font text, and the keyboard; the text
+// panels' paragraphs and the screen's description, which says the question,
+// each choice with its key and whether it is marked.
 #include "quiz/answer_selection.h"
 
 #include <string>
 #include <vector>
 
 #include "display/colours.h"
-#include "draw/panels.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
+#include "draw/panels.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"

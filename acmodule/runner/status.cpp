@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 
 void show_status_line(int16_t page) {
     pc::set_text_position(1, 1);
@@ -20,9 +21,12 @@ void show_status_line(int16_t page) {
     pc::write_cells(number);
 }
 
+// A notice is said once, as it may be gone from the screen before the next
+// wait for a key.
 void show_notice(const char* text) {
     pc::set_text_position(1, 1);
     pc::write_cells(text);
+    pc::describe_event(text);
 }
 
 void clear_status_line() {
