@@ -8,6 +8,7 @@
 
 #include "keyboard.h"
 #include "presenter.h"
+#include "screen_description.h"
 #include "small_file.h"
 #include "snapshot.h"
 #include "trace.h"
@@ -45,6 +46,8 @@ Options parse_options(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--describe") {
+            options.describe = true;
         } else if (arg == "--mute") {
             options.mute = true;
         } else if (arg == "--help") {
@@ -107,6 +110,8 @@ const char* options_help() {
            "                    --keys=@FILE reads the script from a file (at most 4 MB)\n"
            "  --snapshot=DIR    write the screen as DIR/0001.png, ... before each key wait\n"
            "  --trace=FILE      write one line per event (modes, keys, pages, text) to FILE\n"
+           "  --describe        say each screen in words on standard output as it is shown:\n"
+           "                    its text, its pictures and what changes, for a screen reader\n"
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
@@ -125,6 +130,7 @@ bool start_platform(const Options& options) {
         return false;
     }
     set_key_script(groups);
+    describe_to_standard_output(options.describe);
     if (!set_snapshot_folder(options.snapshot_dir)) {
         std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
         return false;

@@ -17,6 +17,7 @@ struct Options {
     std::string keys;            // the script itself (after reading @FILE)
     std::string snapshot_dir;    // empty: no snapshots
     std::string trace_file;      // empty: no trace
+    bool describe = false;       // the screen in words on standard output
     int scale = 0;               // 0: the window picks a size that fits
     bool fullscreen = false;
     bool mute = false;           // tonweave: do not play the plotted sum

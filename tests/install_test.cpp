@@ -70,6 +70,7 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
         "share/icons/hicolor/scalable/apps/acmodule-course.svg", "share/icons/hicolor/48x48/apps/tonweave.png",
         "share/icons/hicolor/256x256/apps/acmodule-course.png",
         "share/doc/acmodule/copyright", "share/doc/acmodule/changelog.gz",
+        "share/doc/acmodule/transcript/course.html", "share/doc/acmodule/transcript/page-140.png",
     };
     for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(prefix_ + "/" + file)) << file;
     EXPECT_TRUE(fs::is_regular_file(prefix_ + "/bin/" ACM_WINDOW_MODULE));

@@ -112,6 +112,11 @@ function showChooser(output) {
   describeCourse();
 }
 
+// Where Tab first stops on the start page: the chosen display.
+function firstControl() {
+  return document.querySelector('input[name="adapter"]:checked');
+}
+
 // After a run the focus goes where the student goes on: the module's resume
 // button, or the line that says tonweave has ended.
 function focusAfter(program) {
@@ -184,11 +189,6 @@ function fitScreen() {
   canvas.style.transform = `translate(${snap(box.left)}px, ${snap(box.top)}px)`;
 }
 
-// What tonweave's plot waits for, which its screen does not say.
-function liveHint(program, textMode) {
-  return program === 'tonweave' && !textMode ? ['Press Enter to return to the table.'] : [];
-}
-
 function showLoadFailure(program, error) {
   element('load-message').textContent = '';
   element('load-failed').hidden = false;
@@ -228,7 +228,6 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      hint: (textMode) => liveHint(program, textMode),
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -281,16 +280,26 @@ function makeKeyBar(program) {
   }
 }
 
-// Capture phase, so that the browser's own uses of F1, F3, F5, F10 and the
-// rest never see a key the program takes.
+// Keys go to the program while its screen has the focus; on a page control
+// (a key under the screen, Copy link, ...) they are the browser's, so that
+// Enter and Space press it and Tab moves on.  Capture phase, so that the
+// browser's own uses of F1, F3, F5, F10 and the rest never see a key the
+// program takes.
 window.addEventListener('keydown', (event) => {
-  if (!running) return;
+  if (!running || document.activeElement !== element('monitor')) return;
   const key = pcKeyOf(event);
   if (!key) return;
   event.preventDefault();
   event.stopPropagation();
   running.pushKey(key);
 }, { capture: true });
+
+// A mouse or a finger on a key or a tool under the screen leaves the focus
+// where it was, so that the keyboard still types into the screen; from the
+// keyboard they are pressed as any button (Enter or Space) and keep it.
+element('screen').addEventListener('mousedown', (event) => {
+  if (event.target.closest('#key-bar button, #table-tools button')) event.preventDefault();
+});
 
 // Leaving the page ends a running program as its quit key would, so that the
 // module's resume page is kept; the LMS session finishes after that.
@@ -322,7 +331,10 @@ chooseAdapter(remembered(ADAPTER_KEY));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
 element('load-retry').addEventListener('click', () => run(retryProgram));
-element('load-back').addEventListener('click', () => showChooser(''));
+element('load-back').addEventListener('click', () => {
+  showChooser('');
+  firstControl().focus();
+});
 showChooser('');
 
 // A table in the address, checked by tonweave's own rules: described on the

@@ -65,7 +65,7 @@ test('a quiz branches on the selected answers and mirrors the selection', async 
     await press(page, 'F10');
     const question = await screenText(page);
     assert.ok(question.some((line) => line.startsWith('Select your answer(s), then press F10...')), answer.why);
-    assert.ok(question.some((line) => line.startsWith(`F${QUIZ.choices} `)),
+    assert.ok(question.some((line) => line.startsWith(`F${QUIZ.choices}: `)),
       `${QUIZ.choices} choices, each with its key label`);
     await pressAll(page, answer.keys.slice(0, -1));
     await press(page, 'F10');
@@ -77,14 +77,15 @@ test('a quiz branches on the selected answers and mirrors the selection', async 
 test('the live region reads the page text and which answers are selected', async () => {
   const { page, context } = await startCourse();
   const lesson = await screenText(page);
-  assert.equal(lesson[0], 'Welcome to the third module of the Ohmicor course');
-  assert.equal(lesson[5], 'first look at spectral analysis.');
-  assert.equal(lesson.at(-1), '>> F10 Continues...ESC Halts... OKU Page # 10');
+  assert.equal(lesson.length, 3, 'the heading, the text as one paragraph, the status row');
+  assert.equal(lesson[0], 'Page 10');
+  assert.match(lesson[1], /^Welcome to the third module of the Ohmicor course .* first look at spectral analysis\.$/);
+  assert.equal(lesson[2], 'F10 Continues...ESC Halts...');
   await context.close();
 
   const quiz = await startCourse(BEFORE_QUIZ);
   await press(quiz.page, 'F10');
-  const selected = async () => (await screenText(quiz.page)).filter((line) => line.includes('(selected)'))
+  const selected = async () => (await screenText(quiz.page)).filter((line) => line.endsWith(', marked'))
     .map((line) => line.slice(0, 2));
   assert.deepEqual(await selected(), []);
   await press(quiz.page, 'F2');
@@ -126,7 +127,7 @@ test('the key bar works the program with the mouse', async () => {
   const { page, context } = await startCourse(from);
   const click = async (name, expected) => {
     await page.getByRole('button', { name, exact: true }).click();
-    await page.waitForFunction((n) => document.querySelector('#screen-text').textContent.includes(`# ${n}`), expected);
+    await page.waitForFunction((n) => document.querySelector('#screen-text h2').textContent === `Page ${n}`, expected);
   };
   await click('F10', pageAfter(from));
   await click('F10', pageAfter(from, 2));

@@ -52,8 +52,8 @@ test('tonweave on a phone: three waves entered, plotted and the program left by 
   ];
   for (const wave of waves) await tap(wave);
   const table = await screenText(page);
-  for (const [row, values] of [['1', /440\.00 5\.00 0$/], ['2', /880\.00 2\.50 90$/], ['3', /1320\.00 1\.00 180$/]])
-    assert.ok(table.some((line) => line.startsWith(`${row} `) && values.test(line)), `row ${row} in ${JSON.stringify(table)}`);
+  for (const row of ['1; 440.00 Hz; 5.00; 0 degrees', '2; 880.00 Hz; 2.50; 90 degrees', '3; 1320.00 Hz; 1.00; 180 degrees'])
+    assert.ok(table.includes(row), `${row} in ${JSON.stringify(table)}`);
 
   await tap(['0', 'Enter']);
   assert.equal((await screenText(page)).at(-1), 'Press Enter to return to the table.', 'the plot says what it waits for');

@@ -228,19 +228,18 @@ export async function type(page, text, frame = page) {
   for (const character of text) await press(page, character === '\n' ? 'Enter' : character, frame);
 }
 
+// The live region's blocks as lines: the heading, each paragraph, each
+// choice, and each row of a table with its cells joined by "; ".
 export async function screenText(frame) {
   return frame.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen-text p'), (p) => p.textContent));
+    Array.from(document.querySelectorAll('#screen-text :is(h2, p, li, tr)'), (block) =>
+      (block.tagName === 'TR' ? Array.from(block.cells, (cell) => cell.textContent).join('; ') : block.textContent)));
 }
 
-// The page number on acmodule's status line, or null.
+// The page number of acmodule's screen as its description heads it, or null.
 export async function shownPage(frame) {
-  const lines = await screenText(frame);
-  for (const line of lines) {
-    const match = /OKU Page #\s*(\d+)/.exec(line);
-    if (match) return Number(match[1]);
-  }
-  return null;
+  const match = /^Page (\d+)$/.exec((await screenText(frame))[0] || '');
+  return match ? Number(match[1]) : null;
 }
 
 // The palette indices on the page's screen now.
@@ -351,4 +350,57 @@ export function firstDifference(web, native) {
     }
   }
   return null;
+}
+
+// What a screen reader is given of the element at `selector` (in the page,
+// not in a frame): Chromium's own accessibility tree below it, as lines. A
+// heading reads "heading 2: Page 140", a paragraph its text, a list
+// "list: NAME" and then "item: TEXT" for each item, a table "table" and then
+// "head: a | b" or "row: a | b" for each row.  What the tree leaves out
+// (hidden, or only for show) is not read.
+export async function spoken(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { node } = await cdp.send('DOM.describeNode', { nodeId });
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const top = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+    if (!top) throw new Error(`${selector} is not in the accessibility tree`);
+    const role = (n) => (n.role ? n.role.value : '');
+    const name = (n) => (n.name ? String(n.name.value) : '');
+    const kids = (n) => (n.childIds || []).map((id) => byId.get(id)).filter(Boolean);
+    const text = (n) => {
+      if (n.ignored) return kids(n).map(text).join('');
+      if (role(n) === 'StaticText') return name(n);
+      return kids(n).map(text).join('');
+    };
+    const lines = [];
+    const read = (n) => {
+      if (n.ignored) {
+        kids(n).forEach(read);
+        return;
+      }
+      const level = (n.properties || []).find((p) => p.name === 'level');
+      switch (role(n)) {
+        case 'heading': lines.push(`heading ${level ? level.value.value : ''}: ${name(n) || text(n)}`); return;
+        case 'paragraph': case 'StaticText': lines.push(text(n)); return;
+        case 'list': lines.push(`list: ${name(n)}`); kids(n).forEach(read); return;
+        case 'listitem': lines.push(`item: ${text(n)}`); return;
+        case 'table': lines.push('table'); kids(n).forEach(read); return;
+        case 'row': {
+          const cells = kids(n).filter((c) => !c.ignored);
+          const head = cells.length > 0 && cells.every((c) => role(c) === 'columnheader');
+          lines.push(`${head ? 'head' : 'row'}: ${cells.map((c) => name(c) || text(c)).join(' | ')}`);
+          return;
+        }
+        default: kids(n).forEach(read);
+      }
+    };
+    kids(top).forEach(read);
+    return lines.filter((line) => line !== '');
+  } finally {
+    await cdp.detach();
+  }
 }
