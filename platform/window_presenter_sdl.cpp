@@ -440,3 +440,8 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
     SDL_StartTextInput();
     return new WindowPresenter(window, renderer);
 }
+
+bool acm_show_message(const char* title, const char* text) {
+    // SDL shows a simple box without being started.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
+}

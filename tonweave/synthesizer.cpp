@@ -10,6 +10,7 @@
 #include "platform/graphics_driver.h"
 #include "platform/keyboard.h"
 #include "platform/options.h"
+#include "platform/presenter.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
 #include "platform/speaker.h"
@@ -215,6 +216,7 @@ int tonweave_main(int argc, char** argv) {
         std::printf("tonweave %s\n", TW_VERSION);
         return 0;
     }
+    if (options.has_message_box) return pc::show_message_box(options.message_box) ? 0 : 1;
     SineTable start{};
     const std::string table_error = prepare_table(table_options, start);
     if (!table_error.empty()) {
