@@ -42,6 +42,17 @@ public:
 Presenter& presenter();
 void set_presenter(Presenter* presenter);   // owned by the caller; nullptr: headless again
 
+// The icon of the program's window: width x height ARGB words, row by row.
+struct WindowIcon {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    const uint32_t* argb = nullptr;
+};
+// Set by the program before its window opens (tools/png_to_icon makes the
+// source that does it); no icon until then.
+void set_window_icon(const WindowIcon& icon);
+const WindowIcon& window_icon();
+
 struct Options;
 // The window (in the browser: the page); empty when no window can be
 // opened.
