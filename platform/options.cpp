@@ -54,6 +54,9 @@ Options parse_options(int argc, char** argv) {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (starts_with(arg, "--message-box=", value)) {
+            options.has_message_box = true;
+            options.message_box = value;
         } else if (starts_with(arg, "--adapter=", value)) {
             if (!parse_adapter(value, options.adapter))
                 options.error = "unknown adapter '" + value + "' (vga, ega, cga, mcga, hercules, other, none)";
@@ -115,6 +118,7 @@ const char* options_help() {
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
+           "  --message-box=TEXT show TEXT in a message box of the desktop, and end\n"
            "  --help, --version\n";
 }
 
@@ -139,7 +143,10 @@ bool start_platform(const Options& options) {
     if (!options.headless) {
         owned_presenter = make_window_presenter(options);
         if (!owned_presenter) {
-            std::fprintf(stderr, "no window can be opened: running without graphics\n");
+            const char* message = "no window can be opened: running without graphics";
+            std::fprintf(stderr, "%s\n", message);
+            // Started from a menu, nobody reads standard error.
+            if (!isatty(STDIN_FILENO) && !isatty(STDERR_FILENO)) show_message_box(message);
             adapter = Adapter::none;
         }
     }

@@ -24,6 +24,8 @@ struct Options {
     uint32_t phosphor = 0xFFFFFF;
     bool help = false;
     bool version = false;
+    bool has_message_box = false;    // --message-box=TEXT: show TEXT and end
+    std::string message_box;
     std::vector<std::string> args;   // everything that is not an option
     std::string error;               // non-empty: the options were bad
 };

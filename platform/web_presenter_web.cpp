@@ -11,6 +11,8 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "keyboard.h"
@@ -76,6 +78,13 @@ public:
 }  // namespace
 
 std::unique_ptr<Presenter> make_window_presenter(const Options&) { return std::make_unique<WebPresenter>(); }
+
+// The page says in its own words what went wrong; a program in it has no
+// box of its own, and its standard error goes to the browser's console.
+bool show_message_box(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return false;
+}
 
 }  // namespace pc
 

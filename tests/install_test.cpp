@@ -69,6 +69,7 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
         "share/metainfo/invalid.acmodule.course.metainfo.xml", "share/metainfo/invalid.acmodule.tonweave.metainfo.xml",
         "share/icons/hicolor/scalable/apps/acmodule-course.svg", "share/icons/hicolor/48x48/apps/tonweave.png",
         "share/icons/hicolor/256x256/apps/acmodule-course.png",
+        "share/mime/packages/tonweave.xml",
         "share/doc/acmodule/copyright", "share/doc/acmodule/changelog.gz",
         "share/doc/acmodule/transcript/course.html", "share/doc/acmodule/transcript/page-140.png",
     };
