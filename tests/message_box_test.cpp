@@ -29,6 +29,9 @@ Started start_shell(const std::string& work, const std::string& environment, con
     const std::string fake = work + "/acmodule";
     std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >>" << quote(work + "/calls") << "\n";
     std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    // The shell reads the course description beside the program it starts.
+    std::filesystem::copy_file(program_path("course.txt"), work + "/course.txt",
+                               std::filesystem::copy_options::overwrite_existing);
     const std::string command = "cd " + quote(work) + " && " + environment + " timeout -s KILL 60 " +
                                 quote(source_path("shell/course-shell")) + " --acmodule=" + quote(fake) + " " +
                                 options + " </dev/null >out.txt 2>err.txt; status=$?; wait; exit $status";
