@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/options.h"
+#include "platform/presenter.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
 #include "platform/trace.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         std::printf("acmodule %s\n", ACM_VERSION);
         return 0;
     }
+    if (options.has_message_box) return pc::show_message_box(options.message_box) ? 0 : 1;
     if (!pc::start_platform(options)) return 1;
     // From here on any key read, deep inside a page, may end the program
     // through quit_like_escape instead of returning: it writes the cell from

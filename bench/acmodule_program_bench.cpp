@@ -21,6 +21,7 @@
 #include "platform/options.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
+#include "runner/page_lookup.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ std::string covering_walk(int& shown) {
     std::set<int16_t> seen;
     std::string keys;
     shown = 0;
-    for (int16_t page = 10; page != PAGE_COMPLETED; ++shown) {
+    for (int16_t page = FIRST_PAGE; page != PAGE_COMPLETED; ++shown) {
         const PageRow* row = find_page_row(page);
         if (!row) return "";
         seen.insert(page);
@@ -121,7 +122,7 @@ std::string covering_walk(int& shown) {
 // From the launch to the first page on the screen (and out again at the
 // end of its input).  Wall time per start, and the child's own CPU time.
 void start_up_to_first_page(benchmark::State& state, const char* adapter) {
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     double cpu_ms = 0;
     for (auto _ : state) {
         const Child child = run_acmodule(folder, {std::string("--adapter=") + adapter});
@@ -142,7 +143,7 @@ BENCHMARK_CAPTURE(start_up_to_first_page, hercules, "hercules")->Unit(benchmark:
 // both, so the machine's noise falls on both alike; the figure is the ratio
 // of their medians.
 void start_up_against_floor(benchmark::State& state) {
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     const std::string floor_program = pc::executable_folder() + "/bare_frame";
     std::vector<double> floor_ms, program_ms;
     for (auto _ : state) {
@@ -172,7 +173,7 @@ void walk_every_page(benchmark::State& state, const char* adapter) {
         state.SkipWithError("the page table has a page the walk cannot reach");
         return;
     }
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     std::ofstream(folder + "/keys.txt") << keys;
     double cpu_ms = 0, peak_mb = 0;
     for (auto _ : state) {

@@ -284,6 +284,7 @@ TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
 struct Shown {
     bool inked = false;
     int first = 0, last = 0, advance = 0;
+    int top = 0, bottom = -1;   // the inked rows of the cell
     std::vector<std::string> ink;
 };
 
@@ -307,6 +308,8 @@ Shown show_glyph(char c, int16_t height) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+    shown.top = top;
+    shown.bottom = bottom;
     for (int y = top; y <= bottom; ++y) {
         std::string row;
         for (int x = shown.first; x <= shown.last; ++x)
@@ -365,6 +368,33 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
         for (const std::string& row : r.ink) ink += static_cast<int>(std::count(row.begin(), row.end(), '#'));
         EXPECT_GE(2 * mirror_difference(r.ink), ink) << "r is nearly its own mirror image, like an x";
         EXPECT_NE(r.ink, glyphs['x' - ' '].second.ink);
+
+        // The mode's lines stand 10 pixels apart at the least: with all the
+        // ink in 9 rows, a blank row stays between one line and the next.
+        int top = face.height, bottom = -1;
+        for (const auto& [c, shown] : glyphs)
+            if (shown.inked) {
+                top = std::min(top, shown.top);
+                bottom = std::max(bottom, shown.bottom);
+            }
+        EXPECT_LE(bottom - top + 1, 9) << "rows of ink from " << top << " to " << bottom;
+        // Above its crossbar a t is a bare stem, an f rises higher and hooks
+        // over: a t with a hook, or an f without one, reads as the other.
+        const Shown& t = glyphs['t' - ' '].second;
+        const Shown& f = glyphs['f' - ' '].second;
+        auto crossbar = [](const Shown& shown) {
+            size_t y = 0;
+            while (y < shown.ink.size() && std::count(shown.ink[y].begin(), shown.ink[y].end(), '#') < 3) ++y;
+            return y;
+        };
+        ASSERT_LT(crossbar(t), t.ink.size());
+        ASSERT_LT(crossbar(f), f.ink.size());
+        for (size_t y = 0; y < crossbar(t); ++y)
+            EXPECT_EQ(std::count(t.ink[y].begin(), t.ink[y].end(), '#'), 1) << "t's row " << y << ": " << t.ink[y];
+        bool hook = false;
+        for (size_t y = 0; y < crossbar(f); ++y) hook = hook || std::count(f.ink[y].begin(), f.ink[y].end(), '#') > 1;
+        EXPECT_TRUE(hook) << "f has no hook above its crossbar";
+        EXPECT_LT(f.top, t.top) << "f is no taller than t";
     }
 }
 

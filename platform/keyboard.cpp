@@ -8,6 +8,7 @@
 
 #include "presenter.h"
 #include "run_status.h"
+#include "screen_description.h"
 #include "snapshot.h"
 #include "trace.h"
 
@@ -145,6 +146,7 @@ int16_t read_key() {
     if (signal_arrived) quit_program();
     if (queue.empty()) {
         take_snapshot();
+        say_description();
         presenter().show();
         // A signal that cut the snapshot short ends the program here.
         if (signal_arrived) quit_program();

@@ -8,6 +8,7 @@
 
 #include "keyboard.h"
 #include "presenter.h"
+#include "screen_description.h"
 #include "small_file.h"
 #include "snapshot.h"
 #include "trace.h"
@@ -45,12 +46,17 @@ Options parse_options(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--describe") {
+            options.describe = true;
         } else if (arg == "--mute") {
             options.mute = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (starts_with(arg, "--message-box=", value)) {
+            options.has_message_box = true;
+            options.message_box = value;
         } else if (starts_with(arg, "--adapter=", value)) {
             if (!parse_adapter(value, options.adapter))
                 options.error = "unknown adapter '" + value + "' (vga, ega, cga, mcga, hercules, other, none)";
@@ -107,9 +113,12 @@ const char* options_help() {
            "                    --keys=@FILE reads the script from a file (at most 4 MB)\n"
            "  --snapshot=DIR    write the screen as DIR/0001.png, ... before each key wait\n"
            "  --trace=FILE      write one line per event (modes, keys, pages, text) to FILE\n"
+           "  --describe        say each screen in words on standard output as it is shown:\n"
+           "                    its text, its pictures and what changes, for a screen reader\n"
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
+           "  --message-box=TEXT show TEXT in a message box of the desktop, and end\n"
            "  --help, --version\n";
 }
 
@@ -125,6 +134,7 @@ bool start_platform(const Options& options) {
         return false;
     }
     set_key_script(groups);
+    describe_to_standard_output(options.describe);
     if (!set_snapshot_folder(options.snapshot_dir)) {
         std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
         return false;
@@ -133,7 +143,10 @@ bool start_platform(const Options& options) {
     if (!options.headless) {
         owned_presenter = make_window_presenter(options);
         if (!owned_presenter) {
-            std::fprintf(stderr, "no window can be opened: running without graphics\n");
+            const char* message = "no window can be opened: running without graphics";
+            std::fprintf(stderr, "%s\n", message);
+            // Started from a menu, nobody reads standard error.
+            if (!isatty(STDIN_FILENO) && !isatty(STDERR_FILENO)) show_message_box(message);
             adapter = Adapter::none;
         }
     }

@@ -416,6 +416,13 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
     using namespace pc;
     // The platform's own handlers turn SIGINT and SIGTERM into the quit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's class is the program's name, which its menu entry names
+    // as StartupWMClass, so the desktop groups the two; one set by the user wins.
+    const std::string name = program_name();
+    if (!name.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     // With no display SDL falls back to a driver that shows nothing; only
     // someone who names one in SDL_VIDEODRIVER wants a window nobody sees.
@@ -429,7 +436,7 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
     int scale = options.scale > 0 ? options.scale : default_scale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(program_name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           scale * PICTURE_WIDTH, scale * PICTURE_HEIGHT, flags);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
@@ -437,6 +444,21 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
         SDL_Quit();
         return nullptr;
     }
+    const WindowIcon& icon = window_icon();
+    if (icon.argb) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(icon.argb), static_cast<int>(icon.width), static_cast<int>(icon.height), 32,
+            static_cast<int>(icon.width * 4), SDL_PIXELFORMAT_ARGB8888);
+        if (surface) {
+            SDL_SetWindowIcon(window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
     SDL_StartTextInput();
     return new WindowPresenter(window, renderer);
+}
+
+bool acm_show_message(const char* title, const char* text) {
+    // SDL shows a simple box without being started.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
 }

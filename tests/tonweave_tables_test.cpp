@@ -38,13 +38,16 @@ const char* const SAVED_TABLE =
     "1320.5       2.25       90\n";
 
 TEST(TonweaveTables, ATableReadAtStartIsWrittenBackTheSame) {
-    // Ended with 99, and ended by running out of keys as a closed window is.
-    for (const char* keys : {"99\n", ""}) {
-        const Folder dir;
-        dir.write("lesson.waves", SAVED_TABLE);
-        const RunResult run = run_program("tonweave", {"--table=lesson.waves", "--save-table=saved.waves"}, dir.path, keys);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(read_file(dir / "saved.waves"), SAVED_TABLE) << "keys: " << keys;
+    // Ended with 99, and ended by running out of keys as a closed window is;
+    // the table named with --table, and alone, as a file manager opens it.
+    for (const char* table : {"--table=lesson.waves", "lesson.waves"}) {
+        for (const char* keys : {"99\n", ""}) {
+            const Folder dir;
+            dir.write("lesson.waves", SAVED_TABLE);
+            const RunResult run = run_program("tonweave", {table, "--save-table=saved.waves"}, dir.path, keys);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(read_file(dir / "saved.waves"), SAVED_TABLE) << table << ", keys: " << keys;
+        }
     }
 }
 
@@ -84,6 +87,10 @@ TEST(TonweaveTables, WhatCannotBeReadOrWrittenStopsTheProgramBeforeItStarts) {
          "tonweave: --waves: wave 2: a wave is three values, frequency:amplitude:phase, not \"880:5\""},
         {{"--waves=440:5:0", "--table=bad.waves"}, "tonweave: --table and --waves both fill the table: give one of them"},
         {{"--table="}, "tonweave: --table needs a file"},
+        {{"bad.waves"}, "tonweave: bad.waves, line 4: the phase \"400\" is not a whole number from 0 to 360"},
+        {{"--table=old.waves", "bad.waves"},
+         "tonweave: the file bad.waves and --table both fill the table: give one of them"},
+        {{"old.waves", "bad.waves"}, "tonweave: takes one table file, not a second: bad.waves"},
         {{"--save-table=no/such/folder.waves"},
          "tonweave: cannot write no/such/folder.waves: No such file or directory"},
         {{"--wav=."}, "tonweave: cannot write .: it is a folder"},

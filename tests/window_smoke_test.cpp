@@ -477,6 +477,23 @@ TEST_F(WindowSmoke, AResizedWindowKeepsThePictureFourByThreeWithBlackBars) {
     EXPECT_EQ(run.end(SIGTERM), 0);
 }
 
+// The class the course's menu entry names in StartupWMClass, and the
+// entry's icon, so that the taskbar groups the window with its launcher.
+TEST_F(WindowSmoke, TheWindowHasItsProgramsClassAndIcon) {
+    need("xdotool");
+    need("xprop");
+    WindowedRun run = start_acmodule(display_.name(), {"--scale=1"}, "<F10>");
+    ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
+    std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
+    ASSERT_FALSE(window.empty());
+    window = window.substr(0, window.find('\n'));
+    EXPECT_EQ(command_output(display_.name(), "xprop -id " + window + " WM_CLASS"),
+              "WM_CLASS(STRING) = \"acmodule\", \"acmodule\"\n");
+    EXPECT_NE(command_output(display_.name(), "xprop -id " + window + " _NET_WM_ICON").find("Icon (48 x 48)"),
+              std::string::npos);
+    EXPECT_EQ(run.end(SIGTERM), 0);
+}
+
 TEST_F(WindowSmoke, ABeepSoundsAsASquareWaveOfItsPitchAndLength) {
     // Entry 1, then a frequency below 0: the entry beeps and asks again.
     WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {}, "1\n-1\n");

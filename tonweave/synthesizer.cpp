@@ -10,6 +10,7 @@
 #include "platform/graphics_driver.h"
 #include "platform/keyboard.h"
 #include "platform/options.h"
+#include "platform/presenter.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
 #include "platform/speaker.h"
@@ -135,11 +136,12 @@ std::string prepare_table(const TableOptions& options, SineTable& start) {
 }
 
 const char* const USAGE =
-    "usage: tonweave [options]\n"
+    "usage: tonweave [options] [TABLE_FILE]\n"
     "Enter up to ten sine waves (frequency, amplitude, phase) and plot each\n"
     "of them and their sum; the sum sounds while the plot is shown.\n"
     "options:\n"
-    "  --table=FILE      start with the wave table in FILE\n"
+    "  --table=FILE      start with the wave table in FILE (as does a TABLE_FILE\n"
+    "                    named alone)\n"
     "  --waves=LIST      start with these waves: 440:5:0,1320:2:90 is 440 Hz at\n"
     "                    amplitude 5 and phase 0, then 1320 Hz at 2 and 90 degrees\n"
     "  --save-table=FILE write the table to FILE when the program ends\n"
@@ -190,11 +192,18 @@ void run_synthesizer(const SineTable& start) {
 
 int tonweave_main(int argc, char** argv) {
     std::vector<char*> common;
-    const TableOptions table_options = take_table_options(argc, argv, common);
+    TableOptions table_options = take_table_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
     if (options.error.empty()) options.error = table_options.error;
-    if (options.error.empty() && !options.args.empty())
-        options.error = "takes no arguments: " + options.args[0];
+    // A file manager opens a table by naming it alone, as --table does.
+    if (options.error.empty() && options.args.size() == 1) {
+        if (!table_options.table_file.empty() || table_options.has_waves)
+            options.error = "the file " + options.args[0] + " and " +
+                            (table_options.has_waves ? "--waves" : "--table") + " both fill the table: give one of them";
+        else table_options.table_file = options.args[0];
+    } else if (options.error.empty() && !options.args.empty()) {
+        options.error = "takes one table file, not a second: " + options.args[1];
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), USAGE, pc::options_help());
         return 2;
@@ -207,6 +216,7 @@ int tonweave_main(int argc, char** argv) {
         std::printf("tonweave %s\n", TW_VERSION);
         return 0;
     }
+    if (options.has_message_box) return pc::show_message_box(options.message_box) ? 0 : 1;
     SineTable start{};
     const std::string table_error = prepare_table(table_options, start);
     if (!table_error.empty()) {

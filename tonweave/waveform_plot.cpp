@@ -6,8 +6,10 @@
 #include "number_input.h"
 #include "platform/graphics_driver.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 #include "platform/textscreen.h"
 #include "plot_export.h"
+#include "screen_words.h"
 #include "sum_sound.h"
 
 namespace {
@@ -39,6 +41,7 @@ void report_graphics_error() {
     pc::move_cursor(5, pc::cursor_row());
     pc::write_string("Graphics error: " + pc::graphics_error_message(graph_error));
     pc::end_line();
+    pc::describe_event("Graphics error: " + pc::graphics_error_message(graph_error));
     pc::read_line(LINE_LIMIT);
 }
 
@@ -108,6 +111,7 @@ void plot_waveforms() {
         return;
     }
     draw_waveforms();
+    pc::describe_screen(plot_words());
     export_plot();
     start_sum_sound();
     pc::read_line(LINE_LIMIT);

@@ -39,7 +39,9 @@ set_target_properties(psf_to_cells PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_C
 # file | height | nominal width | source | size (0: the bitmap source's own
 # strike; N or WxH: pixels per em) | screen lines (0: any screen).  The
 # 200-line mode's pixels are much taller than wide: its two smaller faces are
-# drawn wider for it, and with a blank column between letters.
+# drawn wider for it, with a blank column between letters, and low enough
+# (nine rows of ink) that lines 10 pixels apart never touch; a few of their
+# glyphs are drawn by hand (tools/drawn-glyphs/FILE.txt).
 set(ACM_FONT_SIZES
   "TMSRMN10|10|5|${ACM_SERIF_SCALABLE}|10|0"
   "TMSRMN12|12|6|${ACM_SERIF_75DPI_10}|0|0"
@@ -48,7 +50,7 @@ set(ACM_FONT_SIZES
   "TMSRMN20|20|12|${ACM_SERIF_100DPI_14}|0|0"
   "TMSRMN26|26|20|${ACM_SERIF_100DPI_18}|0|0"
   "TMSRMN10-200|10|5|${ACM_SERIF_SCALABLE}|13x10|200"
-  "TMSRMN12-200|12|6|${ACM_SERIF_SCALABLE}|14x12|200")
+  "TMSRMN12-200|12|6|${ACM_SERIF_SCALABLE}|14x10|200")
 
 set(ACM_FONT_OUTPUTS)
 foreach(size IN LISTS ACM_FONT_SIZES)
@@ -60,9 +62,13 @@ foreach(size IN LISTS ACM_FONT_SIZES)
   list(GET size 4 pixels_per_em)
   list(GET size 5 screen_lines)
   set(output ${ACM_FONT_DIR}/${file}.FON)
+  set(drawn ${CMAKE_CURRENT_SOURCE_DIR}/drawn-glyphs/${file}.txt)
+  if(NOT EXISTS ${drawn})
+    set(drawn)
+  endif()
   add_custom_command(OUTPUT ${output}
-    COMMAND make_fon ${output} ${ACM_FONT_FACE} ${height} ${width} ${source} ${pixels_per_em} ${screen_lines}
-    DEPENDS make_fon ${source}
+    COMMAND make_fon ${output} ${ACM_FONT_FACE} ${height} ${width} ${source} ${pixels_per_em} ${screen_lines} ${drawn}
+    DEPENDS make_fon ${source} ${drawn}
     COMMENT "Font ${ACM_FONT_FACE} ${height} px (${file})"
     VERBATIM)
   list(APPEND ACM_FONT_OUTPUTS ${output})

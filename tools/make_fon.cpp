@@ -1,6 +1,6 @@
 // make_fon - renders one size of a face into a *.FON file through FreeType.
 //
-//   make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES
+//   make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES [DRAWN]
 //
 // SIZE 0 takes a bitmap source's (PCF, gzipped or not) own strike; N renders
 // the source at N pixels per em, WxH at H pixels per em tall and W wide (for
@@ -13,8 +13,12 @@
 // SCREEN_LINES 0 makes a face for any screen, with its source's spacing.  A
 // face for one screen height is tuned to be read there: the cell is fitted to
 // the ink of the letters and digits alone (a taller sign such as '$' loses
-// the rows outside it), and every glyph keeps one blank column after its ink
-// and none of it left of the pen, so that neighbours never touch.
+// the rows outside it, so that no glyph reaches further up or down than the
+// letters do), and every glyph keeps one blank column after its ink and none
+// of it left of the pen, so that neighbours never touch.
+//
+// DRAWN names a file of glyphs drawn by hand, which take the place of the
+// rendered ones (see tools/drawn-glyphs/).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -22,6 +26,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,63 @@ bool ink_columns(const Rendered& glyph, int& first, int& last) {
     return last >= first;
 }
 
+// Reads the glyphs of a drawn-glyph file into glyphs (indexed from
+// FIRST_CHAR); each replaces the rendered bitmap and keeps the rendered
+// glyph's place left of the pen and its advance, or more where its ink needs
+// it.  A file's glyph is "glyph C ROWS" (ROWS: how many of its rows stand
+// above the baseline) and then its rows of '#' and '.', all as wide.  Blank
+// lines, "#" and lines that begin with "# " are comments.  False, with a
+// message, for a file that breaks these rules.
+bool read_drawn_glyphs(const char* path, std::vector<Rendered>& glyphs, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = std::string("cannot read ") + path;
+        return false;
+    }
+    Rendered* glyph = nullptr;
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        const std::string where = std::string(path) + ":" + std::to_string(number) + ": ";
+        if (line.empty() || line == "#" || line.rfind("# ", 0) == 0) {
+            glyph = nullptr;
+            continue;
+        }
+        if (line.rfind("glyph ", 0) == 0) {
+            const char* number_at = line.size() > 8 && line[7] == ' ' ? line.c_str() + 8 : nullptr;
+            char* end = nullptr;
+            const long rows_above = number_at ? std::strtol(number_at, &end, 10) : -1;
+            const int c = static_cast<unsigned char>(line[6]);
+            if (!number_at || end == number_at || *end != '\0' || rows_above < 0 || rows_above > pc::FON_MAX_HEIGHT ||
+                c < FIRST_CHAR || c > LAST_CHAR) {
+                error = where + "expected \"glyph C ROWS\"";
+                return false;
+            }
+            glyph = &glyphs[static_cast<size_t>(c - FIRST_CHAR)];
+            glyph->top = static_cast<int>(rows_above);
+            glyph->width = 0;
+            glyph->rows = 0;
+            glyph->bits.clear();
+            continue;
+        }
+        if (!glyph || line.find_first_not_of("#.") != std::string::npos ||
+            (glyph->rows > 0 && static_cast<int>(line.size()) != glyph->width) ||
+            static_cast<int>(line.size()) > pc::FON_MAX_WIDTH) {
+            error = where + "a row of '#' and '.' as wide as the glyph's others, after its \"glyph\" line";
+            return false;
+        }
+        glyph->width = static_cast<int>(line.size());
+        const int row_bytes = pc::fon_row_bytes(glyph->width);
+        glyph->bits.resize(static_cast<size_t>(glyph->rows + 1) * row_bytes, 0);
+        for (int x = 0; x < glyph->width; ++x)
+            if (line[static_cast<size_t>(x)] == '#')
+                glyph->bits[static_cast<size_t>(glyph->rows) * row_bytes + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        ++glyph->rows;
+    }
+    return true;
+}
+
 // No ink left of the pen, and a blank column between the ink and the next pen.
 void keep_apart(Rendered& glyph) {
     int first = 0, last = 0;
@@ -106,12 +168,17 @@ void keep_apart(Rendered& glyph) {
     glyph.advance = std::max(glyph.advance, last + 2);
 }
 
-int make_font(FT_Face face, const char* output, const char* face_name, int height, int width, int screen_lines) {
+int make_font(FT_Face face, const char* output, const char* face_name, int height, int width, int screen_lines,
+              const char* drawn) {
     std::vector<Rendered> glyphs(LAST_CHAR - FIRST_CHAR + 1);
+    for (int c = FIRST_CHAR; c <= LAST_CHAR; ++c)
+        if (!render(face, c, glyphs[static_cast<size_t>(c - FIRST_CHAR)]))
+            return fail("no one-bit glyph for character " + std::to_string(c));
+    std::string error;
+    if (drawn && !read_drawn_glyphs(drawn, glyphs, error)) return fail(error);
     int ink_top = -1000, ink_bottom = 1000;   // pixels above the baseline
     for (int c = FIRST_CHAR; c <= LAST_CHAR; ++c) {
         Rendered& glyph = glyphs[static_cast<size_t>(c - FIRST_CHAR)];
-        if (!render(face, c, glyph)) return fail("no one-bit glyph for character " + std::to_string(c));
         if (screen_lines > 0) {
             keep_apart(glyph);
             if (!std::isalnum(c)) continue;
@@ -127,6 +194,9 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
         return fail("the ink is " + std::to_string(span) + " rows tall, more than the cell's " + std::to_string(height));
     int spare = height - span;
     int ascent = ink_top + (spare + 1) / 2;
+    // The cell rows a glyph may ink: for a screen's face, the letters' rows.
+    const int first_row = screen_lines > 0 ? ascent - ink_top : 0;
+    const int end_row = screen_lines > 0 ? ascent - ink_bottom : height;
 
     pc::FonFont font;
     font.face = face_name;
@@ -148,7 +218,7 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
         out.rows.assign(static_cast<size_t>(height) * row_bytes, 0);
         for (int y = 0; y < glyph.rows; ++y) {
             int row = ascent - glyph.top + y;
-            if (row < 0 || row >= height) continue;   // blank, or a sign taller than the letters
+            if (row < first_row || row >= end_row) continue;   // blank, or a sign taller than the letters
             for (int i = 0; i < row_bytes; ++i)
                 out.rows[static_cast<size_t>(row) * row_bytes + i] = glyph.bits[static_cast<size_t>(y) * row_bytes + i];
         }
@@ -186,8 +256,8 @@ bool parse_size(const std::string& size, int& across, int& down) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES\n");
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: make_fon OUTPUT.FON FACE HEIGHT WIDTH SOURCE SIZE SCREEN_LINES [DRAWN]\n");
         return 2;
     }
     int height = std::atoi(argv[3]);
@@ -207,7 +277,7 @@ int main(int argc, char** argv) {
     } else {
         bool sized = down > 0 ? FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(across), static_cast<FT_UInt>(down)) == 0
                               : face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0;
-        result = sized ? make_font(face, argv[1], argv[2], height, width, screen_lines)
+        result = sized ? make_font(face, argv[1], argv[2], height, width, screen_lines, argc == 9 ? argv[8] : nullptr)
                        : fail(std::string("no bitmap strike or size in ") + argv[5]);
         FT_Done_Face(face);
     }

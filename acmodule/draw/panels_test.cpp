@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/design_units.h"
 #include "display/font_select.h"
@@ -184,3 +185,33 @@ TEST_F(Panels, AFontLeftByAnIllustrationResizesThePanel) {
 }
 
 }  // namespace
+
+// A short line that ends a sentence ends its paragraph; a sentence that
+// runs to the panel's edge, or a line that ends mid-sentence, does not.
+TEST(PanelParagraphs, JoinLinesAndBreakWhereTheTextDoes) {
+    struct Case {
+        std::vector<const char*> lines;
+        std::vector<std::string> paragraphs;
+    };
+    const Case cases[] = {
+        {{"  Start with the part you already know.  A resistor of",
+          "100 ohms opposes a current with 100 ohms, whether that",
+          "current is DC, a 60 Hz hum or a 10,000 Hz tone.",
+          "Its resistance does not change with frequency."},
+         {"Start with the part you already know. A resistor of 100 ohms opposes a current with 100 ohms, "
+          "whether that current is DC, a 60 Hz hum or a 10,000 Hz tone.",
+          "Its resistance does not change with frequency."}},
+        {{"  A capacitor is two conducting plates, kept",
+          "apart by a thin layer of insulating material.",
+          "Most capacitors are named after their dielectric."},
+         {"A capacitor is two conducting plates, kept apart by a thin layer of insulating material. "
+          "Most capacitors are named after their dielectric."}},
+        {{"series with a 100 microfarad capacitor? ", "( f = 1 / ( 2.6038  x  R  x  C ))"},
+         {"series with a 100 microfarad capacitor? ( f = 1 / ( 2.6038 x R x C ))"}},
+        {{"  One line."}, {"One line."}},
+        {{"F1 : increases frequency", "F2 : decrease frequency", "F10 : exits"},
+         {"F1 : increases frequency", "F2 : decrease frequency", "F10 : exits"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(panel_paragraphs(c.lines.data(), static_cast<int16_t>(c.lines.size())), c.paragraphs);
+}

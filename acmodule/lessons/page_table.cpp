@@ -164,7 +164,11 @@ const PageRow rows[] = {
     {  420, LESSON, 140, 450,  no,  no, 430,       0,  // crude tone control
      every_mode(one(pic_tone_control))},
     {  430, LESSON, 140, 500,  no,  no, 440,       0,  // switch across the capacitor: filter
-     every_mode(one(pic_filter_switch))},
+     // 640 x 200: a little lower, below the descenders of the panel's last line
+     by_mode(/* CGA */ one(pic_filter_switch, 0, -10),
+             /* Hercules */ one(pic_filter_switch),
+             /* EGA */ one(pic_filter_switch),
+             /* VGA */ one(pic_filter_switch))},
     {  440, LESSON, 140, 350,  no,  no, 450,       0,  // same with an inductor
      NONE},
     {  450, LESSON, 140, 550, yes,  no, 455,       0,  // bandpass filter circuit

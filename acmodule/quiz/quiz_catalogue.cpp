@@ -14,9 +14,10 @@
 namespace {
 
 const QuizRecord quizzes[] = {
-    // {page,  // topic
+    // {page, topic (as the LMS and the start page name it; a remedial quiz's
+    //  is its main quiz's),
     //  {question lines}, {choices}, expected answer: bit 0 for F1 ... bit 4 for F5}
-    {320,  // capacitor impedance
+    {320, "capacitor impedance",
      {"What is the impedance of a 50 microfarad capacitor at",
       "1000 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.003 ohms",
@@ -25,7 +26,7 @@ const QuizRecord quizzes[] = {
       "31.8 ohms",
       "314 ohms"},
      4},
-    {10010,  // capacitor impedance
+    {10010, "capacitor impedance",
      {"What is the impedance of a 2 microfarad capacitor at 200",
       "hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.003 ohms",
@@ -34,7 +35,7 @@ const QuizRecord quizzes[] = {
       "39.8 ohms",
       "397 ohms"},
      16},
-    {10030,  // capacitor impedance
+    {10030, "capacitor impedance",
      {"What is the impedance of a 30 microfarad capacitor at",
       "2500 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.002 ohms",
@@ -43,7 +44,7 @@ const QuizRecord quizzes[] = {
       "21.22 ohms",
       "471 ohms"},
      4},
-    {340,  // inductor impedance
+    {340, "inductor impedance",
      {"What is the impedance of a 2 millihenry inductor at",
       "1000 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.013 ohms",
@@ -52,7 +53,7 @@ const QuizRecord quizzes[] = {
       "12.57 ohms",
       "79.58 ohms"},
      8},
-    {11010,  // inductor impedance
+    {11010, "inductor impedance",
      {"What is the impedance of a 0.5 millihenry inductor at",
       "200 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.001 ohms",
@@ -61,7 +62,7 @@ const QuizRecord quizzes[] = {
       "6.28 ohms",
       "1591 ohms"},
      2},
-    {11030,  // inductor impedance
+    {11030, "inductor impedance",
      {"What is the impedance of a 10 millihenry inductor at",
       "2500 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.006 ohms",
@@ -70,7 +71,7 @@ const QuizRecord quizzes[] = {
       "63.66 ohms",
       "157 ohms"},
      16},
-    {360,  // high-pass crossover frequency
+    {360, "capacitor crossover frequency",
      // the blank after the question mark belongs to the line
      {"What is the crossover frequency of a 2-ohm resistor in",
       "series with a 100 microfarad capacitor? ",
@@ -81,7 +82,7 @@ const QuizRecord quizzes[] = {
       "1920 hz",
       "5000 hz"},
      8},
-    {12010,  // high-pass crossover frequency
+    {12010, "capacitor crossover frequency",
      {"What is the crossover frequency of a 4-ohm resistor in",
       "series with a 150 microfarad capacitor?",
       "( f = 1 / ( 2.6038  x  R  x  C ))"},
@@ -91,7 +92,7 @@ const QuizRecord quizzes[] = {
       "1667 hz",
       "5000 hz"},
      4},
-    {380,  // low-pass crossover frequency
+    {380, "inductor crossover frequency",
      {"  What is the crossover frequency of a 4-ohm resistor in",
       "series with a 10 mH inductor?  ( f = R / ( 15.162  x  L) )"},
      {"26 hz",
@@ -100,7 +101,7 @@ const QuizRecord quizzes[] = {
       "400 hz",
       "5000 hz"},
      1},
-    {13010,  // low-pass crossover frequency
+    {13010, "inductor crossover frequency",
      {"What is the crossover frequency of a 2-ohm resistor in",
       "series with a 2 mH inductor?  ( f = R / ( 15.162  x  L) )"},
      {"66 hz",
@@ -109,21 +110,21 @@ const QuizRecord quizzes[] = {
       "1000 hz",
       "5000 hz"},
      1},
-    {680,  // harmonics
+    {680, "harmonics",
      {"What frequency is the 4th harmonic of 1200 hz?"},
      {"480 hz",
       "3000 hz",
       "4800 hz",
       "6000 hz"},
      4},
-    {14010,  // harmonics
+    {14010, "harmonics",
      {"What frequency is the 3rd harmonic of 500 hz?"},
      {"1000 hz",
       "1500 hz",
       "3000 hz",
       "4500 hz"},
      2},
-    {700,  // white and pink noise
+    {700, "pink and white noise",
      {"Which of the following characteristics apply to pink",
       "noise?"},
      {"There is equal energy at each frequency",
@@ -131,7 +132,7 @@ const QuizRecord quizzes[] = {
       "There is more energy at high frequencies",
       "Pink noise is similar to white noise"},
      10},
-    {15010,  // white and pink noise
+    {15010, "pink and white noise",
      {"Which of the following characteristics apply to white",
       "noise?"},
      {"There is equal energy at each frequency",
@@ -139,7 +140,7 @@ const QuizRecord quizzes[] = {
       "There is more energy at low frequencies",
       "White noise is similar to pink noise"},
      9},
-    {720,  // transients
+    {720, "transients",
      {"Which of the following are characteristics of a",
       "transient signal."},
      {"The signal dies out",
@@ -147,7 +148,7 @@ const QuizRecord quizzes[] = {
       "The transient is composed of lower frequencies",
       "Transients are primarily reproduced by subwoofers"},
      3},
-    {16010,  // transients
+    {16010, "transients",
      {"Which of the following are characteristics of a",
       "transient signal?"},
      {"The transient contains higher frequencies",

@@ -11,6 +11,7 @@ constexpr int MAX_CHOICES = 5;   // one for each of F1 to F5
 
 struct QuizRecord {
     int16_t page;
+    const char* topic;                          // what it asks about, in a few words
     const char* question[MAX_QUESTION_LINES];   // the places after the last line stay empty
     const char* choices[MAX_CHOICES];           // 4 or 5, the one beside F1 first
     int16_t expected_mask;                      // bit 0 = choice 1 ... bit 4 = choice 5

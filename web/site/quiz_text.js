@@ -1,53 +1,32 @@
-// quiz_text.js - a quiz's words as the program draws them, read from the
-// text events of its trace: the question, and each choice beside its key
-// label (F1 to F5).  SCORM 2004 gives them to the teacher: each choice's
-// identifier names it in a few words, each interaction's description
-// carries the question.
+// quiz_text.js - a quiz's words as the program describes its screen (the
+// lines description.js shows to a screen reader): the question, and each
+// choice beside its key (F1 to F5).  SCORM 2004 gives them to the teacher:
+// each choice's identifier names it in a few words, each interaction's
+// description carries the question.
 
-import { parseTraceLine } from './screen_text.js';
+import { parseChoice } from './description.js';
 
-const KEY_LABEL = /^F([1-5])$/;
 const tidy = (text) => text.replace(/\s+/g, ' ').trim();
 // SCORM 2004 allows 250 characters in a choice's identifier and in a
 // description; an identifier of a few words stays well below that.
 const IDENTIFIER_LENGTH = 64;
 const DESCRIPTION_LENGTH = 250;
 
-export class QuizText {
-  constructor() {
-    this.pieces = [];   // {x, y, text}
+// {question, choices} of quiz `page` from the description of the screen
+// (its lines, the heading first): the paragraphs before the first choice,
+// pictures left out, and each choice's words by its key ('' for a key not
+// described); null when the lines describe another screen or no choices.
+export function quizWords(lines, page) {
+  if (lines[0] !== `Page ${page}`) return null;
+  const paragraphs = [];
+  const choices = [];
+  for (const line of lines.slice(1)) {
+    const choice = parseChoice(line);
+    if (choice) choices[Number(choice.key.slice(1)) - 1] = tidy(choice.text);
+    else if (choices.length === 0 && !line.startsWith('Picture: ')) paragraphs.push(line);
   }
-
-  take(line) {
-    const event = parseTraceLine(line);
-    if (!event) return;
-    if (event.event === 'page' || event.event === 'mode') {
-      this.pieces = [];
-    } else if (event.event === 'text' && tidy(event.text) !== '') {
-      const [x, y] = event.numbers;
-      const piece = this.pieces.find((p) => p.x === x && p.y === y);
-      if (piece) piece.text = event.text;
-      else this.pieces.push({ x, y, text: event.text });
-    }
-  }
-
-  // {question, choices} of the quiz on the screen: the text above the first
-  // key label, and for each key the text to its right on its line ('' for
-  // a key not shown); null when the screen shows no key labels.
-  words() {
-    const keys = this.pieces.filter((piece) => KEY_LABEL.test(tidy(piece.text)));
-    if (keys.length === 0) return null;
-    const top = Math.min(...keys.map((key) => key.y));
-    const inOrder = (a, b) => a.y - b.y || a.x - b.x;
-    const above = this.pieces.filter((piece) => piece.y < top).sort(inOrder);
-    const question = tidy(above.map((piece) => piece.text).join(' '));
-    const choices = [];
-    for (const key of keys) {
-      const beside = this.pieces.filter((piece) => piece.y === key.y && piece.x > key.x).sort(inOrder);
-      choices[Number(KEY_LABEL.exec(tidy(key.text))[1]) - 1] = tidy(beside.map((piece) => piece.text).join(' '));
-    }
-    return { question, choices: Array.from(choices, (choice) => choice || '') };
-  }
+  if (choices.length === 0) return null;
+  return { question: tidy(paragraphs.join(' ')), choices: Array.from(choices, (choice) => choice || '') };
 }
 
 // `text` cut at the last `join` that keeps it within `length`.

@@ -6,11 +6,13 @@
 // once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
 // tonweave a table to start with (table_link.js).
 import { LAUNCH_TAG } from './build_info.js';
-import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COURSE_DESCRIPTION } from './course_description.js';
+import { showDescription } from './description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
-import { showLines, startProgram } from './program.js';
-import { QuizText } from './quiz_text.js';
-import { AnswerWatcher, finalStatus, quizSummaries, score } from './record.js';
+import { startProgram } from './program.js';
+import { quizWords } from './quiz_text.js';
+import { AnswerWatcher, finalStatus, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
@@ -20,7 +22,8 @@ const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
 const element = (id) => document.getElementById(id);
-const progress = openProgress(window);
+const course = parseCourse(COURSE_DESCRIPTION);
+const progress = openProgress(window, course);
 let running = null;
 let linkedWaves = null;                 // the address's table, once tonweave took it
 let wavesChecked = Promise.resolve(true);
@@ -73,7 +76,7 @@ function describeCourse() {
     button.textContent = 'Start the module';
   } else if (cell === COMPLETED) {
     element('course-status').textContent = completedWords();
-    button.textContent = `Review from page ${FIRST_PAGE}`;
+    button.textContent = `Review from page ${course.first}`;
   } else if (cell === null) {
     element('course-status').textContent = 'You have not started the module yet.';
     button.textContent = 'Start the module';
@@ -102,15 +105,16 @@ function describeRecord() {
   element('quiz-record').hidden = answered === 0;
   element('quiz-score').textContent = `Quizzes answered: ${answered} of ${of}. ` +
     `Right at the first try: ${right}, a score of ${raw} out of 100.`;
-  element('quiz-list').replaceChildren(...quizSummaries(letters).map(({ page, topic, said }) => {
+  element('quiz-list').replaceChildren(...quizSummaries(course, letters).map(({ page, topic, said }) => {
     const item = document.createElement('li');
     item.textContent = `Quiz ${page}, ${topic}: ${said}`;
     return item;
   }));
 }
 
-// The screen's text in large print under the picture (on a phone held
-// upright), as the student last chose it: the same lines as the live region.
+// The screen in words in large print under the picture (on a phone held
+// upright), as the student last chose it: the program's description, shown
+// as the live region shows it to a screen reader.
 let largeText = remembered(LARGE_TEXT_KEY) === 'on';
 let shownText = [];
 
@@ -118,13 +122,13 @@ function showPageText() {
   element('large-text').setAttribute('aria-pressed', String(largeText));
   element('screen').classList.toggle('large-text', largeText);
   element('page-text').hidden = !largeText;
-  showLines(element('page-text'), largeText ? shownText : []);
+  showDescription(element('page-text'), largeText ? shownText : []);
   fitScreen();
 }
 
 function takePageText(lines) {
   shownText = lines;
-  if (largeText) showLines(element('page-text'), lines);
+  if (largeText) showDescription(element('page-text'), lines);
 }
 
 // The screen (its heading, picture and keys) fills the whole display when
@@ -152,6 +156,11 @@ function showChooser(output) {
   document.title = START_TITLE;
   tableTools.show(false);
   describeCourse();
+}
+
+// Where Tab first stops on the start page: the chosen display.
+function firstControl() {
+  return document.querySelector('input[name="adapter"]:checked');
 }
 
 // After a run the focus goes where the student goes on: the module's resume
@@ -226,11 +235,6 @@ function fitScreen() {
   canvas.style.transform = `translate(${snap(box.left)}px, ${snap(box.top)}px)`;
 }
 
-// What tonweave's plot waits for, which its screen does not say.
-function liveHint(program, textMode) {
-  return program === 'tonweave' && !textMode ? ['Press Enter to return to the table.'] : [];
-}
-
 function showLoadFailure(program, error) {
   element('load-message').textContent = '';
   element('load-failed').hidden = false;
@@ -254,12 +258,12 @@ async function run(program) {
   const args = [`--adapter=${adapter}`];
   const files = {};
   if (program === 'acmodule') {
-    files[CELL_FILE] = cellMemory(startPage(progress.cell()));
+    files[CELL_FILE] = cellMemory(startPage(course, progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
-  const quizText = new QuizText();
+  let described = [];        // the description at the last wait for a key
   let ended = false;
   let handle;
   starting = true;
@@ -271,8 +275,10 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      hint: (textMode) => liveHint(program, textMode),
-      onText: takePageText,
+      onDescription: (lines) => {
+        described = lines;
+        takePageText(lines);
+      },
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -287,9 +293,8 @@ async function run(program) {
       },
       onTrace: (line) => {
         if (program !== 'acmodule') return;
-        quizText.take(line);
         const answer = watcher.take(line);
-        if (answer) progress.answered({ ...answer, ...quizText.words() });
+        if (answer) progress.answered({ ...answer, ...quizWords(described, answer.page) });
       },
       onEnd: (result) => {
         ended = true;
@@ -328,16 +333,26 @@ function makeKeyBar(program) {
   }
 }
 
-// Capture phase, so that the browser's own uses of F1, F3, F5, F10 and the
-// rest never see a key the program takes.
+// Keys go to the program while its screen has the focus; on a page control
+// (a key under the screen, Copy link, ...) they are the browser's, so that
+// Enter and Space press it and Tab moves on.  Capture phase, so that the
+// browser's own uses of F1, F3, F5, F10 and the rest never see a key the
+// program takes.
 window.addEventListener('keydown', (event) => {
-  if (!running) return;
+  if (!running || document.activeElement !== element('monitor')) return;
   const key = pcKeyOf(event);
   if (!key) return;
   event.preventDefault();
   event.stopPropagation();
   running.pushKey(key);
 }, { capture: true });
+
+// A mouse or a finger on a key or a tool around the screen leaves the focus
+// where it was, so that the keyboard still types into the screen; from the
+// keyboard they are pressed as any button (Enter or Space) and keep it.
+element('screen').addEventListener('mousedown', (event) => {
+  if (event.target.closest('#key-bar button, #table-tools button, #view-tools button')) event.preventDefault();
+});
 
 // Leaving the page ends a running program as its quit key would, so that the
 // module's resume page is kept; the LMS session finishes after that.
@@ -366,9 +381,9 @@ let offlineAsked = false;
 function keepOffline() {
   if (offlineAsked || !('serviceWorker' in navigator)) return;
   offlineAsked = true;
-  navigator.serviceWorker.register('service_worker.js').then((registration) => {
-    if (registration.active) registration.update();
-  }).catch(() => {});
+  // Offline, the check fails; the kept copy goes on serving.
+  navigator.serviceWorker.register('service_worker.js')
+    .then((registration) => (registration.active ? registration.update() : null)).catch(() => {});
 }
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
@@ -377,7 +392,10 @@ chooseAdapter(remembered(ADAPTER_KEY));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
 element('load-retry').addEventListener('click', () => run(retryProgram));
-element('load-back').addEventListener('click', () => showChooser(''));
+element('load-back').addEventListener('click', () => {
+  showChooser('');
+  firstControl().focus();
+});
 element('large-text').addEventListener('click', () => {
   largeText = !largeText;
   remember(LARGE_TEXT_KEY, largeText ? 'on' : 'off');

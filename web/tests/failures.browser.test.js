@@ -124,7 +124,7 @@ test('after one visit both programs start without a network', async () => {
     assert.equal(await shownPage(page), 10);
     await page.goto(shared.server.url('/index.html?program=tonweave&adapter=ega&start'));
     await waitForProgram(page);
-    assert.equal((await screenText(page))[0], 'FREQUENCY SYNTHESIS PROGRAM');
+    assert.deepEqual((await screenText(page)).slice(0, 2), ['tonweave: the table of waves', 'FREQUENCY SYNTHESIS PROGRAM']);
   } finally {
     shared.server.setDown(false);
   }

@@ -1,45 +1,34 @@
-// A quiz's words read from the program's trace, and the names SCORM 2004
-// gives its choices and its question.
+// A quiz's words read from the program's description of its screen, and
+// the names SCORM 2004 gives its choices and its question.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { QuizText, choiceIdentifier, quizDescription } from '../site/quiz_text.js';
+import { choiceIdentifier, quizDescription, quizWords } from '../site/quiz_text.js';
 
-const read = (lines) => {
-  const text = new QuizText();
-  for (const line of lines) text.take(line);
-  return text.words();
-};
-
-// Quiz 700 as acmodule traces it: the question, the choices, then the key
-// labels; F2 redrawn when it is selected.
+// Quiz 700 as acmodule describes it once F2 is marked.
 const QUIZ_700 = [
-  'page 700',
-  'cells 1 1 "                                                           "',
-  'text 79 79 "Which of the following characteristics apply to pink"',
-  'text 79 103 "noise?"',
-  'text 119 239 "There is equal energy at each frequency"',
-  'text 119 271 "There is equal energy in each octave band"',
-  'text 119 303 "There is more energy at high frequencies"',
-  'text 119 335 "Pink noise is similar to white noise"',
-  'text 79 239 "F1"',
-  'text 79 271 "F2"',
-  'text 79 303 "F3"',
-  'text 79 335 "F4"',
-  'cells 1 1 "Select your answer(s), then press F10..."',
-  'text 79 271 "F2"',
+  'Page 700',
+  'Which of the following characteristics apply to pink noise?',
+  'Choice F1: There is equal energy at each frequency (not marked)',
+  'Choice F2: There is equal energy in each octave band (marked)',
+  'Choice F3: There is more energy at high frequencies (not marked)',
+  'Choice F4: Pink noise is similar to white noise (not marked)',
+  'Select your answer(s), then press F10...',
 ];
 
-test('the question is the text above the key labels, each choice the text beside its key', () => {
-  assert.deepEqual(read(QUIZ_700), {
+test('the question is the paragraphs before the choices, each choice its words without its mark', () => {
+  assert.deepEqual(quizWords(QUIZ_700, 700), {
     question: 'Which of the following characteristics apply to pink noise?',
     choices: ['There is equal energy at each frequency', 'There is equal energy in each octave band',
       'There is more energy at high frequencies', 'Pink noise is similar to white noise'],
   });
-  assert.equal(read(['page 320', 'text 109 87 "A lesson page, no keys"']), null);
-  assert.equal(read([...QUIZ_700, 'page 710', 'text 109 87 "The next page"']), null, 'a new page starts afresh');
-  assert.deepEqual(read(['text 79 79 "  What is the   impedance?"', 'text 119 239 "0.003 ohms"', 'text 79 239 "F1"',
-    'text 79 271 "F2"']), { question: 'What is the impedance?', choices: ['0.003 ohms', ''] }, 'blanks squeezed');
+  assert.equal(quizWords(QUIZ_700, 710), null, 'the description of another page');
+  assert.equal(quizWords(['Page 140', 'A lesson page.', 'Picture: A resistor.', 'F10 Continues...'], 140), null,
+    'no choices');
+  assert.deepEqual(quizWords(['Page 320', 'What is  the', 'Picture: A capacitor.', 'impedance?',
+    'Choice F1:  0.003 ohms (not marked)', 'Choice F3: 3.18 ohms (not marked)', 'A refusal after the choices'], 320),
+  { question: 'What is the impedance?', choices: ['0.003 ohms', '', '3.18 ohms'] },
+  'paragraphs joined and blanks squeezed, pictures left out, a missing key empty');
 });
 
 test('a choice is named by its key and its first words, a description by the topic and the question', () => {

@@ -7,8 +7,8 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, SITE, decodePng, nativeSnapshots, openPage, press, screenText, shownPage, useBrowserAndServer, waitForEnd,
-  waitForProgram,
+  COURSE, NODE_MODULES, SITE, decodePng, lessonRun, nativeSnapshots, openPage, pageAfter, press, screenText, shownPage,
+  useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
 const shared = useBrowserAndServer({
@@ -52,8 +52,8 @@ test('tonweave on a phone: three waves entered, plotted and the program left by 
   ];
   for (const wave of waves) await tap(wave);
   const table = await screenText(page);
-  for (const [row, values] of [['1', /440\.00 5\.00 0$/], ['2', /880\.00 2\.50 90$/], ['3', /1320\.00 1\.00 180$/]])
-    assert.ok(table.some((line) => line.startsWith(`${row} `) && values.test(line)), `row ${row} in ${JSON.stringify(table)}`);
+  for (const row of ['1; 440.00 Hz; 5.00; 0 degrees', '2; 880.00 Hz; 2.50; 90 degrees', '3; 1320.00 Hz; 1.00; 180 degrees'])
+    assert.ok(table.includes(row), `${row} in ${JSON.stringify(table)}`);
 
   await tap(['0', 'Enter']);
   assert.equal((await screenText(page)).at(-1), 'Press Enter to return to the table.', 'the plot says what it waits for');
@@ -125,8 +125,8 @@ test('on a phone held upright, Large text shows the words the screen reader gets
     const text = document.getElementById('page-text');
     return {
       picture: box('monitor'), text: box('page-text'), keys: box('key-bar'),
-      lines: Array.from(text.children, (line) => line.textContent),
-      size: parseFloat(getComputedStyle(text).fontSize),
+      html: text.innerHTML, live: document.getElementById('screen-text').innerHTML,
+      size: parseFloat(getComputedStyle(text.querySelector('p') || text).fontSize),
       pressed: document.getElementById('large-text').getAttribute('aria-pressed'),
     };
   });
@@ -136,8 +136,12 @@ test('on a phone held upright, Large text shows the words the screen reader gets
   await page.tap('#large-text');
   const shown = await measure();
   assert.equal(shown.pressed, 'true');
-  assert.deepEqual(shown.lines, await screenText(page), 'the live region\'s words');
-  assert.ok(shown.lines[0].startsWith('Now we give the parts values'), shown.lines[0]);
+  // The same blocks as the live region, built by the same hand.
+  assert.equal(shown.html, shown.live, 'the live region\'s words');
+  const lines = await screenText(page, '#page-text');
+  assert.equal(lines[0], 'Page 140', 'the heading first');
+  assert.ok(lines[1].startsWith('Now we give the parts values'), lines[1]);
+  assert.ok(lines.some((line) => line.startsWith('Picture: A source E')), 'the picture in words');
   assert.ok(shown.size >= 18, `at ${shown.size} pixels, against about 9 in the picture`);
   assert.deepEqual(shown.picture, before.picture, 'the picture stays as it is');
   assert.ok(shown.text.top >= shown.picture.bottom && shown.text.bottom <= shown.keys.top,
@@ -146,16 +150,24 @@ test('on a phone held upright, Large text shows the words the screen reader gets
 
   await press(page, 'F10');
   const next = await measure();
-  assert.deepEqual(next.lines, await screenText(page), 'the next page');
-  assert.equal(next.lines.at(-1), '>> F10 Continues...ESC Halts... OKU Page # 150');
+  assert.equal(next.html, next.live, 'the next page');
+  assert.equal((await screenText(page, '#page-text'))[0], `Page ${pageAfter(140)}`);
   await press(page, 'Escape');
   await waitForEnd(page);
 
+  // Kept for the next visit, which resumes on a quiz: its choices with their marks.
+  const quiz = COURSE.mainQuizzes[0];
+  await page.evaluate((cell) => localStorage.setItem('acmodule.progress-cell', cell), String(quiz));
   await page.goto(shared.server.url('/index.html?program=acmodule&start'));
   await waitForProgram(page);
-  const again = await measure();
-  assert.equal(again.pressed, 'true', 'kept for the next visit');
-  assert.ok(again.lines.at(-1).endsWith('# 150'), 'with the text of the page resumed');
+  assert.equal((await measure()).pressed, 'true', 'kept for the next visit');
+  await press(page, 'F2');
+  const marked = await measure();
+  assert.equal(marked.html, marked.live);
+  const choices = await page.evaluate(() => Array.from(document.querySelectorAll('#page-text li'), (li) => li.textContent));
+  assert.equal(choices.length, COURSE.quizzes.get(quiz).choices, 'every choice');
+  assert.match(choices[1], /^F2: .+, marked$/);
+  assert.match(choices[0], /^F1: .+, not marked$/);
   await page.setViewportSize({ width: 844, height: 390 });
   assert.equal(await page.isVisible('#page-text'), false, 'held sideways, the picture has the room');
   assert.equal(await page.isVisible('#large-text'), false);
@@ -208,20 +220,21 @@ test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with n
 });
 
 test('the screen is named for assistive technology, and the focus goes on after a run', async () => {
+  const from = lessonRun(2);
   const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
-    { 'acmodule.progress-cell': '140' });
+    { 'acmodule.progress-cell': String(from) });
   await waitForProgram(page);
   assert.equal(await page.textContent('#screen h1'), 'acmodule');
   assert.equal(await page.getAttribute('#monitor', 'role'), 'application', 'typed keys pass a screen reader');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'monitor');
-  assert.equal(await page.title(), 'acmodule - page 140');
+  assert.equal(await page.title(), `acmodule - page ${from}`);
   await press(page, 'F10');
-  assert.equal(await page.title(), 'acmodule - page 150');
+  assert.equal(await page.title(), `acmodule - page ${pageAfter(from)}`);
   await press(page, 'Escape');
   await waitForEnd(page);
   assert.equal(await page.title(), 'AC circuits');
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.textContent]),
-    ['start-course', 'Resume at page 150']);
+    ['start-course', `Resume at page ${pageAfter(from)}`]);
   await context.close();
 });
 

@@ -24,17 +24,14 @@ async function open(route, options = {}) {
   return { context, page, errors };
 }
 
-// The table's rows as the screen shows them, blanks squeezed: "1 440.00 5.00 0".
+// The table as tonweave describes it: a row for each entry that holds a
+// wave ("1; 440.00 Hz; 5.00; 0 degrees"), then the line that names the empty ones.
 async function tableRows(page) {
-  const rows = [];
-  for (const line of await screenText(page)) {
-    const row = line.trim().replace(/\s+/g, ' ');
-    if (/^\d+( |$)/.test(row) && !/^\d+ [A-Z]/.test(row)) rows.push(row);
-  }
-  return rows.slice(0, 10);
+  const lines = await screenText(page);
+  return lines.filter((line) => /^\d+; /.test(line)).concat(lines.filter((line) => / empty\.$/.test(line)));
 }
 
-const FIRST_ROWS = ['1 440.00 5.00 0', '2', '3 1320.50 2.00 90', '4'];
+const FIRST_ROWS = ['1; 440.00 Hz; 5.00; 0 degrees', '3; 1320.50 Hz; 2.00; 90 degrees', 'Entries 2 and 4 to 10 are empty.'];
 
 test('a link with waves fills the table: described on the start page, then in tonweave', async () => {
   const { context, page, errors } = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90');
@@ -44,12 +41,12 @@ test('a link with waves fills the table: described on the start page, then in to
   assert.equal(await page.isVisible('#waves-problem'), false);
   await page.click('#start-tonweave');
   await waitForProgram(page);
-  assert.deepEqual((await tableRows(page)).slice(0, 4), FIRST_ROWS);
+  assert.deepEqual(await tableRows(page), FIRST_ROWS);
   await context.close();
 
   const started = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90&start');
   await waitForProgram(started.page);
-  assert.deepEqual((await tableRows(started.page)).slice(0, 4), FIRST_ROWS, 'with &start at once');
+  assert.deepEqual(await tableRows(started.page), FIRST_ROWS, 'with &start at once');
   assert.deepEqual([...errors, ...started.errors], []);
   await started.context.close();
 });
@@ -73,7 +70,7 @@ test('a malformed waves link is reported on the start page and starts nothing', 
     // Started by hand, tonweave has the empty table.
     await page.click('#start-tonweave');
     await waitForProgram(page);
-    assert.deepEqual((await tableRows(page)).slice(0, 2), ['1', '2'], waves);
+    assert.deepEqual(await tableRows(page), ['All ten entries are empty.'], waves);
     assert.deepEqual(errors, [], waves);
     await context.close();
   }
@@ -92,7 +89,8 @@ test('Copy link gives the table as it stands, and that link opens it again', asy
 
   await page.goto(`${expected}&start`);
   await waitForProgram(page);
-  assert.deepEqual((await tableRows(page)).slice(0, 3), ['1 440.00 5.00 0', '2 660.00 2.50 90', '3']);
+  assert.deepEqual(await tableRows(page),
+    ['1; 440.00 Hz; 5.00; 0 degrees', '2; 660.00 Hz; 2.50; 90 degrees', 'Entries 3 to 10 are empty.']);
 
   // An emptied table is a link without waves.
   await type(page, '22\n');
@@ -187,7 +185,8 @@ test('in a frame that holds downloads back, the page says what to do and links t
 
   const [tab] = await Promise.all([context.waitForEvent('page'), away.click()]);
   await waitForProgram(tab);
-  assert.deepEqual((await tableRows(tab)).slice(0, 3), ['1 440.00 5.00 0', '2 1320.00 2.00 90', '3']);
+  assert.deepEqual(await tableRows(tab),
+    ['1; 440.00 Hz; 5.00; 0 degrees', '2; 1320.00 Hz; 2.00; 90 degrees', 'Entries 3 to 10 are empty.']);
   assert.deepEqual(errors, []);
   await context.close();
 });
