@@ -61,7 +61,7 @@ void start_mode(const ModeCase& mode) {
     pc::set_video_mode(mode.mode);
     display_mode = mode.mode;
     init_scaling();
-    select_font(4);
+    select_font(LESSON_SIZE_CLASS);
     pc::set_color(1);
     pc::clear_screen();
     draw_screen_frame();

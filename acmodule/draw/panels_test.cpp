@@ -114,7 +114,7 @@ TEST_F(Panels, LineWidthsScaleByTheFullPixelWidth) {
 }
 
 TEST_F(Panels, TwoColourPanelsHaveABlackOutlineAndBlackText) {
-    for (int16_t mode : {6, 8}) {
+    for (int16_t mode : {MODE_CGA, MODE_HERCULES}) {
         page_in_mode(mode);
         int16_t x = 140, y = 400, right = 0, bottom = 0;
         measure_text_block(five_lines, 6, x, y, right, bottom);

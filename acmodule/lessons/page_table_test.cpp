@@ -164,9 +164,8 @@ TEST(PageTable, LowResolutionVariantsOnlyInTheTwoColourModes) {
 TEST(PageTable, PagesWithoutPicturesInOneModeHaveNoneInAny) {
     // A lesson page either has pictures in all four modes or in none.
     for (const PageRow& row : page_table) {
-        const int16_t modes[] = {6, 8, 16, 18};
         int with_pictures = 0;
-        for (int16_t mode : modes) with_pictures += pictures_for_mode(row, mode).calls[0].routine != nullptr;
+        for (int16_t mode : PAGE_MODES) with_pictures += pictures_for_mode(row, mode).calls[0].routine != nullptr;
         EXPECT_TRUE(with_pictures == 0 || with_pictures == 4) << row.page;
         if (row.kind != PageKind::lesson) {
             EXPECT_EQ(with_pictures, 0) << row.page;

@@ -41,7 +41,7 @@ protected:
 // The text panel draws no recorded call, so a page's recording is its
 // pictures for the mode, in the row's order and with its offsets.
 TEST_F(ShowPage, DrawsThePicturesOfItsModeInOrderWithTheirOffsets) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         for (const PageRow* row : lesson_rows()) {
             SCOPED_TRACE("page " + std::to_string(row->page) + " in mode " + std::to_string(mode));
             use_start_screen(mode);

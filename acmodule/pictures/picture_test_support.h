@@ -12,13 +12,11 @@
 #include "pictures/catalogue.h"
 #include "platform/fonts.h"
 
-constexpr int16_t PAGE_MODES[] = {6, 8, 16, 18};
-
 class PictureSurface : public DrawSurface {
 protected:
     void use_page_mode(int16_t mode) {
         use_mode(mode);
-        select_font(4);
+        select_font(LESSON_SIZE_CLASS);
         draw_screen_frame();
         pc::set_color(15);
     }
