@@ -141,7 +141,7 @@ TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
             const PageRow* row = find_page_row(text.page);
             ASSERT_NE(row, nullptr) << text.page;
             const int16_t count = lines_in(text.lines);
-            int16_t left = row->panel_x, top = row->top_y, right = 0, bottom = 0;   // right: by line, below
+            int16_t left = row->panel_x, top = row->top_y, right = 0, bottom = 0;
             measure_text_block(text.lines, static_cast<int16_t>(count + 1), left, top, right, bottom);
             SCOPED_TRACE("page " + std::to_string(text.page) + " in " + mode_name(mode));
             EXPECT_GE(left - 10, 20);   // the shadow lies 10 units left and below
