@@ -87,7 +87,8 @@ protected:
         std::string text = "# " + std::string(entry.name) + " drawn at (" + std::to_string(picture.dx) + ", " +
                            std::to_string(picture.dy) +
                            "): its drawing calls in design units, by display mode; written by tools/update-golden\n";
-        for (const auto& [modes, calls] : blocks) text += "\n[" + modes + "]\n" + calls;
+        for (const auto& [modes, calls] : blocks)
+            text += "\n[" + (blocks.size() == 1 ? std::string("every display mode") : modes) + "]\n" + calls;
         return text;
     }
 };
