@@ -21,7 +21,6 @@
 #include "runner/current_page.h"
 #include "runner/history.h"
 #include "runner/launch_argument.h"
-#include "runner/page_lookup.h"
 #include "runner/page_loop.h"
 #include "runner/progress_cell.h"
 

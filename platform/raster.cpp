@@ -13,6 +13,7 @@
 #endif
 
 #include "cell_font.h"
+#include "palette.h"
 #include "trace.h"
 
 namespace pc {
@@ -88,7 +89,7 @@ struct Surface {
     int16_t cursor_column = 1;
     int16_t cursor_row = 1;
     bool cursor_visible = true;
-    uint8_t colour = 15;
+    uint8_t colour = WHITE;
     uint8_t mask[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     int16_t x = 0;
     int16_t y = 0;

@@ -1,6 +1,7 @@
 #include "entry_screen.h"
 
 #include "number_input.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
@@ -12,8 +13,8 @@ constexpr int16_t PROMPT_COLUMN = 5;
 constexpr int16_t FIRST_ENTRY_ROW = 5;
 
 // Cell colours of the screen.
-constexpr int16_t BLUE = 1;
-constexpr int16_t RED = 4;
+using pc::BLUE;
+using pc::RED;
 
 // Where a column of the table starts, and how wide its values are.
 constexpr int16_t NUMBER_COLUMN = 7;

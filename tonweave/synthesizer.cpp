@@ -8,6 +8,7 @@
 #include "entry_screen.h"
 #include "file_output.h"
 #include "platform/graphics_driver.h"
+#include "platform/palette.h"
 #include "platform/keyboard.h"
 #include "platform/options.h"
 #include "platform/raster.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int16_t YELLOW = 14;
-constexpr int16_t BRIGHT_WHITE = 15;
+using pc::YELLOW;
+using pc::WHITE;
 
 // The mode and plot resolution each of the four known kinds uses.
 struct KnownKind {
@@ -174,7 +175,7 @@ void check_graphics() {
 void run_synthesizer(const SineTable& start) {
     pc::reset_text_screen();
     const bool colour_text = pc::video_config().mode == pc::MODE_TEXT_COLOUR;
-    pc::set_text_colour(colour_text ? YELLOW : BRIGHT_WHITE);
+    pc::set_text_colour(colour_text ? YELLOW : WHITE);
     pc::set_text_background(0);
     stop_requested = false;
     clear_sine_table();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/font_select.h"
 #include "draw/screen_frame.h"
@@ -71,7 +72,7 @@ TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
     EXPECT_EQ(right, 150 + w);
 
     traced("text");
-    pc::set_color(15);
+    pc::set_color(WHITE);
     draw_text_frame(x, y, right, bottom);
     draw_text_lines(five_lines, 6, x, y);
     EXPECT_EQ(pc::get_color(), 15);
@@ -93,7 +94,7 @@ TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
     // White text on the blue panel, and no outline in sixteen colours.
     int white = 0;
     for (int16_t py = to_screen_y(390); py < to_screen_y(390) + 16; ++py)
-        for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px) white += pc::get_pixel(px, py) == 15;
+        for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px) white += pc::get_pixel(px, py) == WHITE;
     EXPECT_GT(white, 0);
     EXPECT_EQ(pc::get_pixel(to_screen_x(200), static_cast<int16_t>(to_screen_y(410) - 1)), 9);
 }
@@ -118,7 +119,7 @@ TEST_F(Panels, TwoColourPanelsHaveABlackOutlineAndBlackText) {
         page_in_mode(mode);
         int16_t x = 140, y = 400, right = 0, bottom = 0;
         measure_text_block(five_lines, 6, x, y, right, bottom);
-        pc::set_color(15);
+        pc::set_color(WHITE);
         draw_text_frame(x, y, right, bottom);
         draw_text_lines(five_lines, 6, x, y);
         EXPECT_EQ(pc::get_color(), 1) << mode;   // 15 clamped, and kept

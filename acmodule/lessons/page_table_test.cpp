@@ -11,7 +11,7 @@
 #include "lessons/lesson_text.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 

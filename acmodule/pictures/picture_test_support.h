@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "display/colours.h"
 #include "display/font_select.h"
 #include "draw/draw_test_support.h"
 #include "draw/primitives.h"
@@ -18,7 +19,7 @@ protected:
         use_mode(mode);
         select_font(LESSON_SIZE_CLASS);
         draw_screen_frame();
-        pc::set_color(15);
+        pc::set_color(WHITE);
     }
 
     static std::vector<DrawCall> record(Illustration picture, int16_t x, int16_t y) {

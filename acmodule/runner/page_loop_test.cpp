@@ -9,7 +9,6 @@
 #include "platform/keyboard.h"
 #include "runner/current_page.h"
 #include "runner/history.h"
-#include "runner/page_lookup.h"
 #include "runner/runner_test_support.h"
 
 namespace {
