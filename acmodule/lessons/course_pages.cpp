@@ -8,7 +8,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/show_page.h"
-#include "quiz/quiz_catalogue.h"
+#include "quiz/ask_quiz.h"
 #include "runner/current_page.h"
 #include "runner/status.h"
 
