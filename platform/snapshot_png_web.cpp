@@ -77,7 +77,7 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
         errno = EINVAL;
         return false;
     }
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> png(signature, signature + 8);
 
     std::vector<uint8_t> header;

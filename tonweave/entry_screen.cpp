@@ -25,9 +25,9 @@ constexpr int16_t REAL_WIDTH = 10;
 constexpr int16_t REAL_DECIMALS = 2;
 constexpr int16_t PHASE_WIDTH = 3;
 
-const char* const TITLE = "FREQUENCY SYNTHESIS PROGRAM";
-const char* const HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
-const char* const COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
+constexpr const char* TITLE = "FREQUENCY SYNTHESIS PROGRAM";
+constexpr const char* HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
+constexpr const char* COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
 
 // Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
 bool is_command(int16_t number) {

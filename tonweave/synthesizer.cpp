@@ -97,7 +97,7 @@ TableOptions take_table_options(int argc, char** argv, std::vector<char*>& rest)
         const char* prefix;
         std::string TableOptions::*value;
     };
-    const Named named[] = {
+    constexpr Named named[] = {
         {"--table=", &TableOptions::table_file},  {"--waves=", &TableOptions::waves},
         {"--save-table=", &TableOptions::save_file}, {"--wav=", &TableOptions::wav_file},
         {"--plot=", &TableOptions::plot_file},

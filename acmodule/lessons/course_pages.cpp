@@ -46,4 +46,4 @@ PageKind run_page(int16_t page) {
 
 }  // namespace
 
-const CoursePages course_pages = {has_page, run_page};
+constexpr CoursePages course_pages = {has_page, run_page};

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QuizRecord quizzes[] = {
+constexpr QuizRecord quizzes[] = {
     // {page,  // topic
     //  {question lines}, {choices}, expected answer: bit 0 for F1 ... bit 4 for F5}
     {320,  // capacitor impedance
