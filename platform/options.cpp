@@ -45,8 +45,6 @@ Options parse_options(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {

@@ -82,38 +82,40 @@ void quit_as_stop() {
 
 // tonweave's own options, taken out of the command line before the common
 // ones are read.
-struct TableOptions {
+struct OwnOptions {
     std::string table_file;   // --table=FILE
     std::string waves;        // --waves=LIST
     bool has_waves = false;
     std::string save_file;    // --save-table=FILE
     std::string wav_file;     // --wav=FILE
     std::string plot_file;    // --plot=FILE
+    bool mute = false;        // --mute: no sound of the plotted sum
     std::string error;
 };
 
-TableOptions take_table_options(int argc, char** argv, std::vector<char*>& rest) {
+OwnOptions take_own_options(int argc, char** argv, std::vector<char*>& rest) {
     struct Named {
         const char* prefix;
-        std::string TableOptions::*value;
+        std::string OwnOptions::*value;
     };
     constexpr Named named[] = {
-        {"--table=", &TableOptions::table_file},  {"--waves=", &TableOptions::waves},
-        {"--save-table=", &TableOptions::save_file}, {"--wav=", &TableOptions::wav_file},
-        {"--plot=", &TableOptions::plot_file},
+        {"--table=", &OwnOptions::table_file},  {"--waves=", &OwnOptions::waves},
+        {"--save-table=", &OwnOptions::save_file}, {"--wav=", &OwnOptions::wav_file},
+        {"--plot=", &OwnOptions::plot_file},
     };
-    TableOptions options;
+    OwnOptions options;
     rest.assign(argv, argv + argc);
     rest.resize(1);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        bool taken = false;
+        bool taken = arg == "--mute";
+        if (taken) options.mute = true;
         for (const Named& option : named) {
             const std::string prefix = option.prefix;
             if (arg.compare(0, prefix.size(), prefix) != 0) continue;
             taken = true;
             options.*option.value = arg.substr(prefix.size());
-            if (option.value == &TableOptions::waves) options.has_waves = true;
+            if (option.value == &OwnOptions::waves) options.has_waves = true;
             else if (arg.size() == prefix.size() && options.error.empty())
                 options.error = prefix.substr(0, prefix.size() - 1) + " needs a file";
         }
@@ -126,7 +128,7 @@ TableOptions take_table_options(int argc, char** argv, std::vector<char*>& rest)
 
 // The table to start with, and the files the run will write, checked
 // before anything starts.  Returns "" or what is wrong.
-std::string prepare_table(const TableOptions& options, SineTable& start) {
+std::string prepare_table(const OwnOptions& options, SineTable& start) {
     std::string error;
     if (!options.table_file.empty() && !load_wave_table(options.table_file, start, error)) return error;
     if (options.has_waves && !parse_wave_link(options.waves, start, error)) return "--waves: " + error;
@@ -191,9 +193,9 @@ void run_synthesizer(const SineTable& start) {
 
 int tonweave_main(int argc, char** argv) {
     std::vector<char*> common;
-    const TableOptions table_options = take_table_options(argc, argv, common);
+    const OwnOptions own_options = take_own_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
-    if (options.error.empty()) options.error = table_options.error;
+    if (options.error.empty()) options.error = own_options.error;
     if (options.error.empty() && !options.args.empty())
         options.error = "takes no arguments: " + options.args[0];
     if (!options.error.empty()) {
@@ -209,16 +211,16 @@ int tonweave_main(int argc, char** argv) {
         return 0;
     }
     SineTable start{};
-    const std::string table_error = prepare_table(table_options, start);
+    const std::string table_error = prepare_table(own_options, start);
     if (!table_error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n", table_error.c_str());
         return 2;
     }
-    save_table_file = table_options.save_file;
-    wav_file = table_options.wav_file;
-    plot_file = table_options.plot_file;
+    save_table_file = own_options.save_file;
+    wav_file = own_options.wav_file;
+    plot_file = own_options.plot_file;
     if (!pc::start_platform(options)) return 1;
-    pc::set_sound_muted(options.mute);
+    pc::set_sound_muted(own_options.mute);
     pc::set_driver_folder(pc::data_folder("tonweave"));
     // From here on any key read, at the prompt or under the plot, may end
     // the program through quit_as_stop instead of returning.
