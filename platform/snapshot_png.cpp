@@ -1,5 +1,5 @@
-// snapshot_png - the indexed-colour PNG codec of the snapshots, on libpng.
-// The browser build has its own writer (snapshot_png_web.cpp).
+// snapshot_png - the indexed-colour PNG writer of the snapshots and plots, on
+// libpng; the browser build has its own (snapshot_png_web.cpp).
 #include <png.h>
 
 #include <cerrno>
@@ -14,19 +14,9 @@
 namespace pc {
 namespace {
 
-// A damaged file is an ordinary failure here: no message on standard error.
+// A failure is reported by the result alone: no message on standard error.
 void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void on_png_warning(png_structp, png_const_charp) {}
-
-struct File {
-    std::FILE* handle;
-    explicit File(const std::string& path, const char* mode) : handle(std::fopen(path.c_str(), mode)) {}
-    ~File() {
-        if (handle) std::fclose(handle);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-};
 
 // Where the writer's bytes go; the first failure's errno is kept for the
 // message, since libpng's own error text names no cause.
@@ -111,36 +101,6 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
     if (std::fclose(file) != 0 && !error) error = errno;
     errno = error;
     return error == 0;
-}
-
-bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width, int& height) {
-    File file(path, "rb");
-    if (!file.handle) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_init_io(png, file.handle);
-    png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
-    png_read_update_info(png, info);
-    width = static_cast<int>(png_get_image_width(png, info));
-    height = static_cast<int>(png_get_image_height(png, info));
-    pixels.assign(static_cast<size_t>(width) * height, 0);
-    for (int y = 0; y < height; ++y) png_read_row(png, pixels.data() + static_cast<size_t>(y) * width, nullptr);
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
 }
 
 }  // namespace pc

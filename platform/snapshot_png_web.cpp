@@ -3,8 +3,8 @@
 // The browser build has no libpng or zlib, so the picture goes out in
 // deflate's stored blocks: a valid PNG that is larger than a compressed one,
 // which does not matter in the in-memory file system.  Its rows are packed
-// and its palette written as the native writer's are (png_rows).  Reading PNG files is
-// left to the native build, whose tests are the only readers.
+// and its palette written as the native writer's are (png_rows).  Only the
+// tests read PNG files (platform/snapshot_test_support.h).
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>

@@ -70,9 +70,3 @@ constexpr CatalogueEntry entries[] = {
 }  // namespace
 
 const std::span<const CatalogueEntry> picture_catalogue = entries;
-
-const CatalogueEntry* find_picture(Illustration routine) {
-    for (const CatalogueEntry& entry : picture_catalogue)
-        if (entry.routine == routine) return &entry;
-    return nullptr;
-}

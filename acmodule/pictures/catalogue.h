@@ -13,6 +13,3 @@ struct CatalogueEntry {
 };
 
 extern const std::span<const CatalogueEntry> picture_catalogue;
-
-// The entry of a picture, or nullptr when it is not catalogued.
-const CatalogueEntry* find_picture(Illustration routine);

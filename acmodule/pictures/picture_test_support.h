@@ -13,6 +13,13 @@
 #include "pictures/catalogue.h"
 #include "platform/fonts.h"
 
+// The catalogue's entry of a picture, or nullptr when it is not catalogued.
+inline const CatalogueEntry* find_picture(Illustration routine) {
+    for (const CatalogueEntry& entry : picture_catalogue)
+        if (entry.routine == routine) return &entry;
+    return nullptr;
+}
+
 class PictureSurface : public DrawSurface {
 protected:
     void use_page_mode(int16_t mode) {

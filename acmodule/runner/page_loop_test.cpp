@@ -99,7 +99,7 @@ TEST_F(PageLoop, RunsEachKindOfPageAndWaitsOnlyAfterLessons) {
         run_page_loop(pages);
         EXPECT_EQ(dispatched(), c.pages) << c.start << " " << c.keys;
         EXPECT_EQ(current_page, c.end) << c.start << " " << c.keys;
-        EXPECT_EQ(history_entry(0), c.newest) << c.start << " " << c.keys;
+        EXPECT_EQ(page_history[0], c.newest) << c.start << " " << c.keys;
     }
 }
 
