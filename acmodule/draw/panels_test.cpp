@@ -16,7 +16,7 @@ namespace {
 
 class Panels : public DrawSurface {
 protected:
-    // The page set-up before a panel: size class 4, frame, cleared area.
+    // The page set-up before a panel: the lesson text's size class, frame, cleared area.
     void page_in_mode(int16_t mode, int16_t size_class = LESSON_SIZE_CLASS) {
         use_mode(mode);
         select_font(size_class);
