@@ -48,8 +48,6 @@ Options parse_options(int argc, char** argv) {
             options.fullscreen = true;
         } else if (arg == "--describe") {
             options.describe = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {

@@ -11,9 +11,6 @@ namespace pc {
 // On failure errno says why (EINVAL for a picture that cannot be written).
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t* palette, int colours);
-// Reads an indexed PNG written by write_indexed_png; false on any error.
-bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width,
-                      int& height);
 
 // Empty: off.  A missing folder is made; false when there is none and it
 // cannot be made.

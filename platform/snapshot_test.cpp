@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "raster.h"
+#include "snapshot_test_support.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 
@@ -168,6 +169,10 @@ TEST(AcmoduleLaunch, HelpAndVersionPrintAndEndWell) {
     RunResult bad = run_program("acmodule", {"--adapter=tv"}, dir);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("unknown adapter"), std::string::npos);
+    // acmodule makes no sound, so it offers no --mute.
+    RunResult mute = run_program("acmodule", {"--mute"}, dir);
+    EXPECT_EQ(mute.status, 2);
+    EXPECT_EQ(mute.err, "acmodule: unknown option --mute (see --help)\n");
     EXPECT_FALSE(std::filesystem::exists(dir + "/PROGRESS.CEL"));
     std::filesystem::remove_all(dir);
 }

@@ -156,6 +156,42 @@ std::string walk(int16_t page, int16_t until, const std::function<int(const mode
     return keys;
 }
 
+// A remedial quiz's answer counts for the main quiz whose chain it is on:
+// for each main quiz in turn, a wrong first answer and then a right one on
+// the first remedial quiz of its chain leave that quiz's letter "c" and
+// every other letter "-".  The quizzes come from the page graph, so the
+// test holds whatever the course's quiz pages are.
+TEST(CourseShell, ARemedialQuizCountsForTheMainQuizOfItsChain) {
+    const std::vector<int16_t> main_quizzes = model::main_quizzes();
+    ASSERT_GT(main_quizzes.size(), 1u);
+    const std::string work = make_temp_dir("shellchain");
+    const std::string state = work + "/student";
+    for (size_t topic = 0; topic < main_quizzes.size(); ++topic) {
+        const model::Page* quiz = model::find(main_quizzes[topic]);
+        SCOPED_TRACE("quiz " + std::to_string(quiz->page));
+        // Nothing marked is wrong; then on through the chain to its first quiz.
+        std::string keys = "<F10>";
+        const model::Page* at = model::find(quiz->next_if_wrong);
+        for (int steps = 0; at && at->kind != model::Kind::quiz && steps < 50; ++steps) {
+            keys += "<F10>";
+            at = model::find(at->next);
+        }
+        ASSERT_NE(at, nullptr);
+        keys += course::answer_keys(at->expected) + "<ESC>";
+        std::filesystem::remove_all(state);
+        std::filesystem::create_directories(state);
+        write_cell_file(state, SHELL_CELL, quiz->page, SHELL_MEMORY);
+        const ShellRun run = run_shell(work, {"--state=" + state}, keys);
+        EXPECT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.quizzes.size(), 2u);
+        EXPECT_EQ(run.quizzes[1].rfind("quiz " + std::to_string(at->page) + " ", 0), 0u) << run.quizzes[1];
+        std::string letters(main_quizzes.size(), '-');
+        letters[topic] = 'c';
+        EXPECT_EQ(read_file(state + "/quiz-record"), "1:" + letters + "\n");
+    }
+    std::filesystem::remove_all(work);
+}
+
 // The first main quiz wrong, its remedial quizzes wrong but the last one, the
 // next main quizzes right up to the middle one (ESC two pages after it), and
 // later the rest: the record

@@ -27,6 +27,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 #include "virtual_display.h"
 
 namespace {

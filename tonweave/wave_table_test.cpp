@@ -40,6 +40,8 @@ TEST(WaveTable, WaveLinesAreCheckedAsThePromptsCheckTypedValues) {
         {"nan 5 0", false, {}, "the frequency \"nan\""},
         {"0x10 5 0", false, {}, "the frequency \"0x10\""},
         {"440 10.01 0", false, {}, "the amplitude \"10.01\" is not a number from 0 to 10"},
+        {"440 -0.5 0", false, {}, "the amplitude \"-0.5\" is not a number from 0 to 10"},
+        {"440 -1 0", false, {}, "the amplitude \"-1\""},
         {"440 inf 0", false, {}, "the amplitude \"inf\""},
         {"440 5 361", false, {}, "the phase \"361\" is not a whole number from 0 to 360"},
         {"440 5 -1", false, {}, "the phase \"-1\""},
