@@ -1,8 +1,10 @@
 #include "keyboard.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 
@@ -35,6 +37,7 @@ std::deque<std::vector<Key>> script;
 std::vector<Key> live_after_script;
 bool extended_pending = false;   // the last code read was the 0 of an extended key
 QuitHandler quit_handler = nullptr;
+int quit_handler_runs = 0;
 volatile std::sig_atomic_t signal_arrived = 0;
 
 void enqueue(const Key& key) {
@@ -190,14 +193,24 @@ void install_signal_handlers() {
 
 bool quit_signalled() { return signal_arrived != 0; }
 
+namespace {
+void run_quit_handler() {
+    ++quit_handler_runs;
+    if (tracing()) trace("quit");
+    if (quit_handler) quit_handler();
+}
+}  // namespace
+
 void quit_program() {
-    static bool quitting = false;
-    if (!quitting) {
-        quitting = true;
-        if (tracing()) trace("quit");
-        if (quit_handler) quit_handler();
-    }
+    if (quit_handler_runs == 0) run_quit_handler();
     std::exit(run_status());
+}
+
+void quit_without_display() {
+    report_lost_display();
+    if (quit_handler_runs < 2) run_quit_handler();
+    std::fflush(nullptr);
+    _exit(run_status());
 }
 
 }  // namespace pc

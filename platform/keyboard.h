@@ -72,5 +72,10 @@ void set_quit_handler(QuitHandler handler);
 void install_signal_handlers();
 bool quit_signalled();                // a signal has arrived
 [[noreturn]] void quit_program();     // runs the handler, then ends with run_status()
+// The window's display is gone (its X server ended): says so, runs the quit
+// handler as for a closed window (once more when the display went while it
+// ran) and ends the program with status 1, without the exit handlers of the
+// libraries, which might still talk to the display.
+[[noreturn]] void quit_without_display();
 
 }  // namespace pc

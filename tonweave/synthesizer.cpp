@@ -1,7 +1,6 @@
 #include "synthesizer.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,8 +74,7 @@ void quit_as_stop() {
     pc::close_graphics();
     leave_synthesizer();
     pc::stop_platform();
-    const int status = exit_status();
-    if (status != 0) std::exit(status);
+    if (exit_status() != 0) pc::fail_run();
 }
 
 // tonweave's own options, taken out of the command line before the common
