@@ -114,6 +114,9 @@ const char* options_help() {
 }
 
 bool start_platform(const Options& options) {
+    // First of all: a quit signal must be able to end a wait of the set-up
+    // (a trace that is a pipe waits for its reader).
+    install_signal_handlers();
     if (!options.trace_file.empty() && !open_trace(options.trace_file)) {
         std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
         return false;
@@ -140,7 +143,6 @@ bool start_platform(const Options& options) {
     set_presenter(owned_presenter.get());
     set_phosphor(options.phosphor);
     set_adapter(adapter);
-    install_signal_handlers();
     return true;
 }
 
