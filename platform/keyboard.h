@@ -51,6 +51,9 @@ bool parse_key_script(const std::string& script, std::vector<std::vector<Key>>& 
 std::string key_name(const Key& key);
 
 void set_key_script(const std::vector<std::vector<Key>>& groups);
+// The script read straight from its text and kept compact (two bytes a
+// key); false with a message as parse_key_script.
+bool set_key_script(const std::string& script, std::string& error);
 void push_key(const Key& key);        // from the presenter's live keyboard
 void clear_keyboard();                // drop queue and script (tests)
 

@@ -59,9 +59,11 @@ bool can_write_file(const std::string& path, std::string& error) {
         error = failure(path, errno);
         return false;
     }
-    close(fd);
+    const bool closed = close(fd) == 0;
+    const int code = errno;
     unlink(name.c_str());
-    return true;
+    if (!closed) error = failure(path, code);
+    return closed;
 }
 
 bool same_file(const std::string& first, const std::string& second) {
