@@ -121,7 +121,8 @@ bool pack_key_script(const std::string& text, std::vector<uint16_t>& packed, std
         error = "key script: '{' without '}'";
         return false;
     }
-    packed.shrink_to_fit();
+    // Named keys take fewer keys than bytes; a copy only when it saves much.
+    if (packed.size() < packed.capacity() / 2) packed.shrink_to_fit();
     return true;
 }
 

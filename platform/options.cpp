@@ -119,7 +119,7 @@ bool start_platform(const Options& options) {
         return false;
     }
     std::string error;
-    if (!set_key_script(options.has_keys ? options.keys : std::string(), error)) {
+    if (!set_key_script(options.keys, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
