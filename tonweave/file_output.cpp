@@ -53,7 +53,11 @@ bool can_write_file(const std::string& path, std::string& error) {
         error = "cannot write " + path + ": it is a folder";
         return false;
     }
-    const std::string name = pc::link_target(path) + ".new-" + std::to_string(getpid()) + "-check";
+    // A pipe or a device is written into, not replaced: nothing is made beside it.
+    const std::string target = pc::link_target(path);
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
+    const std::string name = target + ".new-" + std::to_string(getpid()) + "-check";
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = failure(path, errno);
@@ -68,6 +72,8 @@ bool can_write_file(const std::string& path, std::string& error) {
 
 bool same_file(const std::string& first, const std::string& second) {
     struct stat a {}, b {};
-    if (stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    // Written into a device (/dev/null, say), one output destroys nothing of another.
+    if (stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0)
+        return S_ISREG(a.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     return canonical_place(first) == canonical_place(second);
 }

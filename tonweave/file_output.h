@@ -19,6 +19,6 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
 // made during the run is lost for want of a place to keep it.
 bool can_write_file(const std::string& path, std::string& error);
 
-// Whether two paths name the same file, existing or still to be made
-// (through links, and whatever way each path is written).
+// Whether two paths name the same regular file, existing or still to be
+// made (through links, and whatever way each path is written).
 bool same_file(const std::string& first, const std::string& second);
