@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,7 @@ struct Shim {
     long fail = 0;            // the call to fail; 0: none
     bool short_writes = false;
     bool logged = false;
+    int error = EIO;          // what the failed call says
 };
 
 struct Outcome {
@@ -73,7 +76,7 @@ Outcome run(const Scenario& scenario, const Shim& shim) {
         std::ofstream(dir + "/" + name, std::ios::binary) << content;
     }
     const std::string counter = top + "/count", log = top + "/log";
-    const std::string fail = std::to_string(shim.fail), under = dir + "/";
+    const std::string fail = std::to_string(shim.fail), error = std::to_string(shim.error), under = dir + "/";
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string asan =
         (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "verify_asan_link_order=0";
@@ -83,6 +86,7 @@ Outcome run(const Scenario& scenario, const Shim& shim) {
                                   {"WRITE_SHIM_SHARED", scenario.processes ? "1" : nullptr},
                                   {"WRITE_SHIM_LOG", shim.logged ? log.c_str() : nullptr},
                                   {"WRITE_SHIM_FAIL", shim.fail ? fail.c_str() : nullptr},
+                                  {"WRITE_SHIM_ERRNO", error.c_str()},
                                   {"WRITE_SHIM_SHORT", shim.short_writes ? "1" : nullptr},
                                   {"ASAN_OPTIONS", asan.c_str()}};
     const pid_t pid = spawn_program(scenario.argv, dir, env, top + "/out.txt", top + "/err.txt");
@@ -149,7 +153,8 @@ void check(const Scenario& scenario, const Outcome& faulted, const Outcome& whol
     }
 }
 
-// Every watched call failed in turn, then calls all through a run on a
+// Every watched call failed in turn (an I/O error, a full disk, or a
+// signal that cut it short, by turns), then calls all through a run on a
 // file system that takes a byte at a time.
 void sweep(const Scenario& scenario) {
     SCOPED_TRACE(scenario.name);
@@ -159,8 +164,12 @@ void sweep(const Scenario& scenario) {
     const Outcome bytewise = run(scenario, {0, true});
     EXPECT_EQ(bytewise.status, 0) << bytewise.err;
     EXPECT_EQ(bytewise.files, whole.files) << "written a byte at a time";
-    for (long call = 1; call <= whole.calls; ++call)
-        check(scenario, run(scenario, {call, false}), whole, "call " + std::to_string(call) + " failed");
+    const int errors[] = {EIO, ENOSPC, EINTR};
+    for (long call = 1; call <= whole.calls; ++call) {
+        const int error = errors[call % 3];
+        check(scenario, run(scenario, {call, false, false, error}), whole,
+              "call " + std::to_string(call) + " failed with " + std::strerror(error));
+    }
     const long stride = std::max(1L, bytewise.calls / 40);
     for (long call = 1; call <= bytewise.calls; call += stride)
         check(scenario, run(scenario, {call, true}), whole, "call " + std::to_string(call) + " of a bytewise run failed");
