@@ -321,9 +321,13 @@ TEST(CourseShell, AKilledAcmoduleIsReportedInTheShellsOwnWords) {
     pid_t shell = start_windowed_shell(work, state, "<F10>");
     ASSERT_GT(shell, 0);
     ASSERT_TRUE(shown(work, 2)) << read_file(work + "/err.txt");
-    const std::string child = command_output("pgrep -P " + std::to_string(shell) + " -x acmodule");
-    ASSERT_FALSE(child.empty());
-    kill(std::stoi(child), SIGKILL);
+    const std::string shell_task = "/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell);
+    pid_t child = 0;
+    std::istringstream children(read_file(shell_task + "/children"));
+    for (pid_t pid = 0; children >> pid;)
+        if (read_file("/proc/" + std::to_string(pid) + "/comm") == "acmodule\n") child = pid;
+    ASSERT_GT(child, 0) << "the shell's acmodule";
+    kill(child, SIGKILL);
     EXPECT_EQ(exit_status(shell), 137);
     EXPECT_EQ(read_file(work + "/err.txt"), "course-shell: acmodule ended with status 137; your place is kept at page 10\n");
     std::filesystem::remove_all(work);
