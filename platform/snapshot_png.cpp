@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "png_rows.h"
+#include "file_write.h"
 #include "snapshot.h"
 
 namespace pc {
@@ -21,30 +22,25 @@ void on_png_warning(png_structp, png_const_charp) {}
 // Where the writer's bytes go; the first failure's errno is kept for the
 // message, since libpng's own error text names no cause.
 struct WriteSink {
-    std::FILE* file;
+    int fd;
     int error;
 };
 
 void on_png_write(png_structp png, png_bytep bytes, png_size_t count) {
     WriteSink* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
-    if (std::fwrite(bytes, 1, count, sink->file) != count) {
+    if (!write_all(sink->fd, bytes, count)) {
         sink->error = errno;
         png_error(png, "write failed");
     }
 }
 
-void on_png_flush(png_structp png) {
-    WriteSink* sink = static_cast<WriteSink*>(png_get_io_ptr(png));
-    if (std::fflush(sink->file) != 0) {
-        sink->error = errno;
-        png_error(png, "write failed");
-    }
-}
+// Every write goes straight to the file: there is nothing to flush.
+void on_png_flush(png_structp) {}
 
 // The libpng part of the writer.  libpng reports errors by longjmp back to
 // the setjmp here, which skips destructors: nothing below holds one (the
 // caller owns the row buffer).
-bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+bool write_png_stream(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       int colours, int depth, png_byte* row) {
     uint8_t rgb[3 * 256];
     png_palette_bytes(palette, colours, rgb);
@@ -57,7 +53,7 @@ bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int hei
         errno = ENOMEM;
         return false;
     }
-    WriteSink sink{file, 0};
+    WriteSink sink{fd, 0};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         errno = sink.error ? sink.error : EIO;
@@ -85,22 +81,15 @@ bool write_png_stream(std::FILE* file, const uint8_t* pixels, int width, int hei
 
 }  // namespace
 
-bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
-                       const uint32_t* palette, int colours) {
+bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                       int colours) {
     if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
         errno = EINVAL;
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
     std::vector<png_byte> row(static_cast<size_t>(width));
     const int depth = png_bit_depth(pixels, static_cast<size_t>(width) * height, colours);
-    int error = write_png_stream(file, pixels, width, height, palette, colours, depth, row.data()) ? 0 : errno;
-    // A full disk often shows only when the last buffer goes out.
-    if (std::fflush(file) != 0 && !error) error = errno;
-    if (std::fclose(file) != 0 && !error) error = errno;
-    errno = error;
-    return error == 0;
+    return write_png_stream(fd, pixels, width, height, palette, colours, depth, row.data());
 }
 
 }  // namespace pc

@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "png_rows.h"
+#include "file_write.h"
 #include "snapshot.h"
 
 namespace pc {
@@ -74,8 +74,8 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
 
 }  // namespace
 
-bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
-                       const uint32_t* palette, int colours) {
+bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                       int colours) {
     if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
         errno = EINVAL;
         return false;
@@ -107,12 +107,7 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
     put_chunk(png, "IDAT", zlib_stored(raw));
     put_chunk(png, "IEND", {});
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    int error = std::fwrite(png.data(), 1, png.size(), file) == png.size() ? 0 : errno;
-    if (std::fclose(file) != 0 && !error) error = errno;
-    errno = error;
-    return error == 0;
+    return write_all(fd, png.data(), png.size());
 }
 
 }  // namespace pc

@@ -655,6 +655,49 @@ TEST(CourseShell, QuitSignalsGoOnToAcmodule) {
     }
 }
 
+// acmodule killed outright: the shell says how it ended in its own words
+// (no "Killed" line of bash's), and the place it had is kept.
+TEST(CourseShell, AKilledAcmoduleIsReportedInTheShellsOwnWords) {
+    const std::string work = make_temp_dir("shellkilled");
+    const std::string state = work + "/student";
+    pid_t shell = start_windowed_shell(work, state, "<F10>");
+    ASSERT_GT(shell, 0);
+    ASSERT_TRUE(shown(work, 2)) << read_file(work + "/err.txt");
+    const std::string shell_task = "/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell);
+    pid_t child = 0;
+    std::istringstream children(read_file(shell_task + "/children"));
+    for (pid_t pid = 0; children >> pid;)
+        if (read_file("/proc/" + std::to_string(pid) + "/comm") == "acmodule\n") child = pid;
+    ASSERT_GT(child, 0) << "the shell's acmodule";
+    kill(child, SIGKILL);
+    EXPECT_EQ(exit_status(shell), 137);
+    EXPECT_EQ(read_file(work + "/err.txt"), "course-shell: acmodule ended with status 137; your place is kept at page 10\n");
+    std::filesystem::remove_all(work);
+}
+
+// Traces of the shell's own naming that a killed shell left are removed at
+// the next start; files of other names stay.
+TEST(CourseShell, StaleRunTracesAreRemovedAtTheNextStart) {
+    const std::string work = make_temp_dir("shellstale");
+    const std::string state = work + "/student";
+    std::filesystem::create_directories(state);
+    std::ofstream(state + "/run-trace.Ab12Cd") << "page 10\n";
+    std::ofstream(state + "/run-trace.notes") << "kept\n";
+    std::ofstream(work + "/elsewhere") << "kept\n";
+    std::filesystem::create_symlink(work + "/elsewhere", state + "/run-trace.Ln12Kx");
+    ShellRun run = run_shell(work, {"--state=student"}, "<ESC>", "", false);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(state + "/run-trace.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(state + "/run-trace.notes"));
+    EXPECT_TRUE(std::filesystem::is_symlink(state + "/run-trace.Ln12Kx"));
+    EXPECT_EQ(read_file(work + "/elsewhere"), "kept\n");
+    size_t traces = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(state))
+        traces += entry.path().filename().string().rfind("run-trace.", 0) == 0;
+    EXPECT_EQ(traces, 2u) << "the run's own trace is gone too";
+    std::filesystem::remove_all(work);
+}
+
 // ./run in a copy of the repository whose installer, build tool and shell
 // are stand-ins: the shell starts in the caller's folder, where the relative
 // paths of --keys=@FILE, --trace, --snapshot and --state belong.

@@ -1,7 +1,7 @@
 #include "synthesizer.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,8 +77,7 @@ void quit_as_stop() {
     pc::close_graphics();
     leave_synthesizer();
     pc::stop_platform();
-    const int status = exit_status();
-    if (status != 0) std::exit(status);
+    if (exit_status() != 0) pc::fail_run();
 }
 
 // tonweave's own options, taken out of the command line before the common
@@ -135,6 +134,18 @@ std::string prepare_table(const OwnOptions& options, SineTable& start) {
     if (options.has_waves && !parse_wave_link(options.waves, start, error)) return "--waves: " + error;
     for (const std::string* file : {&options.save_file, &options.wav_file, &options.plot_file})
         if (!file->empty() && !can_write_file(*file, error)) return error;
+    // A sound or a picture written over a table (or over each other) would
+    // destroy it; the table may be saved where it was read from.
+    const struct {
+        const char* option;
+        const std::string* file;
+    } files[] = {{"--wav", &options.wav_file}, {"--plot", &options.plot_file}, {"--table", &options.table_file},
+                 {"--save-table", &options.save_file}};
+    for (size_t i = 0; i < 2; ++i)
+        for (size_t j = i + 1; j < std::size(files); ++j)
+            if (!files[i].file->empty() && !files[j].file->empty() && same_file(*files[i].file, *files[j].file))
+                return std::string(files[i].option) + " and " + files[j].option + " name the same file, " +
+                       *files[i].file + ": give each its own";
     return "";
 }
 
