@@ -22,14 +22,10 @@
 #include "runner/current_page.h"
 #include "runner/history.h"
 #include "runner/launch_argument.h"
-#include "runner/page_lookup.h"
 #include "runner/page_loop.h"
 #include "runner/progress_cell.h"
 
-
 namespace {
-
-constexpr int16_t LESSON_SIZE_CLASS = 4;
 
 bool cell_was_read = false;
 uint32_t cell_at = 0;

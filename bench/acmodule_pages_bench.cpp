@@ -28,7 +28,7 @@
 #include "platform/raster.h"
 #include "platform/snapshot.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void start_mode(const ModeCase& mode) {
     pc::set_video_mode(mode.mode);
     display_mode = mode.mode;
     init_scaling();
-    select_font(4);
+    select_font(LESSON_SIZE_CLASS);
     pc::set_color(1);
     pc::clear_screen();
     draw_screen_frame();

@@ -1,6 +1,7 @@
 // The built acmodule program as the course shell starts it, headless:
 // start-up to the first page, and a walk through every page of the course
-// with its CPU time and peak resident memory (the child's own figures).
+// with its CPU time and peak resident memory (the child's own figures),
+// and the memory of the largest key script.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -21,7 +22,7 @@
 #include "platform/options.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 
@@ -200,6 +201,32 @@ BENCHMARK_CAPTURE(walk_every_page, vga, "vga")->Unit(benchmark::kMillisecond)->U
 BENCHMARK_CAPTURE(walk_every_page, ega, "ega")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(walk_every_page, cga, "cga")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(walk_every_page, hercules, "hercules")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The memory a key script of the largest size takes: 4 MB of keys (an ESC,
+// then letters that are never read), against the same run with the ESC
+// alone.  The figure is what the script adds to the peak, in times its size.
+void key_script_memory(benchmark::State& state) {
+    constexpr size_t SCRIPT_BYTES = 4 << 20;
+    const std::string folder = course_folder(10);
+    std::ofstream(folder + "/big.txt") << "<ESC>" << std::string(SCRIPT_BYTES - 5, 'x');
+    double floor_mb = 0, peak_mb = 0;
+    for (auto _ : state) {
+        const Child floor = run_acmodule(folder, {"--keys=<ESC>"});
+        const Child big = run_acmodule(folder, {"--keys=@big.txt"});
+        if (!floor.ok || !big.ok) {
+            state.SkipWithError("acmodule did not end cleanly");
+            break;
+        }
+        floor_mb = std::max(floor_mb, floor.peak_rss_mb);
+        peak_mb = std::max(peak_mb, big.peak_rss_mb);
+    }
+    state.counters["script_MB"] = SCRIPT_BYTES / 1048576.0;
+    state.counters["floor_rss_MB"] = floor_mb;
+    state.counters["peak_rss_MB"] = peak_mb;
+    state.counters["times_its_size"] = (peak_mb - floor_mb) / (SCRIPT_BYTES / 1048576.0);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(key_script_memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

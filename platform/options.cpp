@@ -48,8 +48,6 @@ Options parse_options(int argc, char** argv) {
             options.fullscreen = true;
         } else if (arg == "--describe") {
             options.describe = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
@@ -63,14 +61,11 @@ Options parse_options(int argc, char** argv) {
         } else if (starts_with(arg, "--keys=", value)) {
             options.has_keys = true;
             if (!value.empty() && value[0] == '@') {
-                std::vector<uint8_t> bytes;
                 int error = 0;
-                FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, bytes, error);
+                FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, options.keys, error);
                 if (read != FileResult::ok)
                     options.error = "cannot read the key script " + value.substr(1) + ": " +
                                     file_problem(read, error, MAX_KEY_SCRIPT_BYTES);
-                else
-                    options.keys.assign(bytes.begin(), bytes.end());
             } else {
                 options.keys = value;
             }
@@ -123,17 +118,18 @@ const char* options_help() {
 }
 
 bool start_platform(const Options& options) {
+    // First of all: a quit signal must be able to end a wait of the set-up
+    // (a trace that is a pipe waits for its reader).
+    install_signal_handlers();
     if (!options.trace_file.empty() && !open_trace(options.trace_file)) {
         std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
         return false;
     }
-    std::vector<std::vector<Key>> groups;
     std::string error;
-    if (options.has_keys && !parse_key_script(options.keys, groups, error)) {
+    if (!set_key_script(options.keys, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    set_key_script(groups);
     describe_to_standard_output(options.describe);
     if (!set_snapshot_folder(options.snapshot_dir)) {
         std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
@@ -153,7 +149,6 @@ bool start_platform(const Options& options) {
     set_presenter(owned_presenter.get());
     set_phosphor(options.phosphor);
     set_adapter(adapter);
-    install_signal_handlers();
     return true;
 }
 

@@ -20,7 +20,6 @@ struct Options {
     bool describe = false;       // the screen in words on standard output
     int scale = 0;               // 0: the window picks a size that fits
     bool fullscreen = false;
-    bool mute = false;           // tonweave: do not play the plotted sum
     uint32_t phosphor = 0xFFFFFF;
     bool help = false;
     bool version = false;
@@ -30,8 +29,8 @@ struct Options {
     std::string error;               // non-empty: the options were bad
 };
 
-// Program-specific options (like --mute) are accepted for both programs; a
-// program that has no use for one ignores it.
+// The options both programs take; a program takes its own (tonweave's
+// --mute, --table=...) out of the command line first.
 Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();

@@ -156,6 +156,42 @@ std::string walk(int16_t page, int16_t until, const std::function<int(const mode
     return keys;
 }
 
+// A remedial quiz's answer counts for the main quiz whose chain it is on:
+// for each main quiz in turn, a wrong first answer and then a right one on
+// the first remedial quiz of its chain leave that quiz's letter "c" and
+// every other letter "-".  The quizzes come from the page graph, so the
+// test holds whatever the course's quiz pages are.
+TEST(CourseShell, ARemedialQuizCountsForTheMainQuizOfItsChain) {
+    const std::vector<int16_t> main_quizzes = model::main_quizzes();
+    ASSERT_GT(main_quizzes.size(), 1u);
+    const std::string work = make_temp_dir("shellchain");
+    const std::string state = work + "/student";
+    for (size_t topic = 0; topic < main_quizzes.size(); ++topic) {
+        const model::Page* quiz = model::find(main_quizzes[topic]);
+        SCOPED_TRACE("quiz " + std::to_string(quiz->page));
+        // Nothing marked is wrong; then on through the chain to its first quiz.
+        std::string keys = "<F10>";
+        const model::Page* at = model::find(quiz->next_if_wrong);
+        for (int steps = 0; at && at->kind != model::Kind::quiz && steps < 50; ++steps) {
+            keys += "<F10>";
+            at = model::find(at->next);
+        }
+        ASSERT_NE(at, nullptr);
+        keys += course::answer_keys(at->expected) + "<ESC>";
+        std::filesystem::remove_all(state);
+        std::filesystem::create_directories(state);
+        write_cell_file(state, SHELL_CELL, quiz->page, SHELL_MEMORY);
+        const ShellRun run = run_shell(work, {"--state=" + state}, keys);
+        EXPECT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.quizzes.size(), 2u);
+        EXPECT_EQ(run.quizzes[1].rfind("quiz " + std::to_string(at->page) + " ", 0), 0u) << run.quizzes[1];
+        std::string letters(main_quizzes.size(), '-');
+        letters[topic] = 'c';
+        EXPECT_EQ(read_file(state + "/quiz-record"), "1:" + letters + "\n");
+    }
+    std::filesystem::remove_all(work);
+}
+
 // The first main quiz wrong, its remedial quizzes wrong but the last one, the
 // next main quizzes right up to the middle one (ESC two pages after it), and
 // later the rest: the record
@@ -617,6 +653,49 @@ TEST(CourseShell, QuitSignalsGoOnToAcmodule) {
             << "acmodule ended before the shell";
         std::filesystem::remove_all(work);
     }
+}
+
+// acmodule killed outright: the shell says how it ended in its own words
+// (no "Killed" line of bash's), and the place it had is kept.
+TEST(CourseShell, AKilledAcmoduleIsReportedInTheShellsOwnWords) {
+    const std::string work = make_temp_dir("shellkilled");
+    const std::string state = work + "/student";
+    pid_t shell = start_windowed_shell(work, state, "<F10>");
+    ASSERT_GT(shell, 0);
+    ASSERT_TRUE(shown(work, 2)) << read_file(work + "/err.txt");
+    const std::string shell_task = "/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell);
+    pid_t child = 0;
+    std::istringstream children(read_file(shell_task + "/children"));
+    for (pid_t pid = 0; children >> pid;)
+        if (read_file("/proc/" + std::to_string(pid) + "/comm") == "acmodule\n") child = pid;
+    ASSERT_GT(child, 0) << "the shell's acmodule";
+    kill(child, SIGKILL);
+    EXPECT_EQ(exit_status(shell), 137);
+    EXPECT_EQ(read_file(work + "/err.txt"), "course-shell: acmodule ended with status 137; your place is kept at page 10\n");
+    std::filesystem::remove_all(work);
+}
+
+// Traces of the shell's own naming that a killed shell left are removed at
+// the next start; files of other names stay.
+TEST(CourseShell, StaleRunTracesAreRemovedAtTheNextStart) {
+    const std::string work = make_temp_dir("shellstale");
+    const std::string state = work + "/student";
+    std::filesystem::create_directories(state);
+    std::ofstream(state + "/run-trace.Ab12Cd") << "page 10\n";
+    std::ofstream(state + "/run-trace.notes") << "kept\n";
+    std::ofstream(work + "/elsewhere") << "kept\n";
+    std::filesystem::create_symlink(work + "/elsewhere", state + "/run-trace.Ln12Kx");
+    ShellRun run = run_shell(work, {"--state=student"}, "<ESC>", "", false);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(state + "/run-trace.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(state + "/run-trace.notes"));
+    EXPECT_TRUE(std::filesystem::is_symlink(state + "/run-trace.Ln12Kx"));
+    EXPECT_EQ(read_file(work + "/elsewhere"), "kept\n");
+    size_t traces = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(state))
+        traces += entry.path().filename().string().rfind("run-trace.", 0) == 0;
+    EXPECT_EQ(traces, 2u) << "the run's own trace is gone too";
+    std::filesystem::remove_all(work);
 }
 
 // ./run in a copy of the repository whose installer, build tool and shell

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +61,24 @@ TEST(LostOutput, AFullStandardOutputUnderDescribe) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(read_file(dir + "/err.txt"), "description not written: standard output: No space left on device\n");
     EXPECT_EQ(read_cell(dir, ADDRESS), 30) << "the place is saved all the same";
+    std::filesystem::remove_all(dir);
+}
+
+// A snapshot cut short by a full disk (here a limit on the size of a file)
+// leaves no file of its name: it is written beside itself and renamed in
+// only when whole.
+TEST(LostOutput, ASnapshotCutShortLeavesNoFileOfItsName) {
+    const std::string dir = make_temp_dir("cutshort");
+    write_cell_file(dir, 16, 10, 1024);
+    const std::string command = "cd '" + dir + "' && trap '' XFSZ && ulimit -f 1 && exec '" + program_path("acmodule") +
+                                "' --headless '--keys=<F10><ESC>' --snapshot=shots " + launch_argument(16, 0) +
+                                " </dev/null >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(read_file(dir + "/err.txt"), "snapshot not written: shots/0001.png: File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/shots")) << "neither the snapshot nor a part of it";
+    EXPECT_EQ(read_cell(dir, 16), 20) << "the place is saved all the same";
     std::filesystem::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "number_input.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
 #include "platform/speaker.h"
@@ -19,8 +20,8 @@ constexpr int16_t PROMPT_COLUMN = 5;
 constexpr int16_t FIRST_ENTRY_ROW = 5;
 
 // Cell colours of the screen.
-constexpr int16_t BLUE = 1;
-constexpr int16_t RED = 4;
+using pc::BLUE;
+using pc::RED;
 
 // Where a column of the table starts, and how wide its values are.
 constexpr int16_t NUMBER_COLUMN = 7;
@@ -31,9 +32,9 @@ constexpr int16_t REAL_WIDTH = 10;
 constexpr int16_t REAL_DECIMALS = 2;
 constexpr int16_t PHASE_WIDTH = 3;
 
-const char* const TITLE = "FREQUENCY SYNTHESIS PROGRAM";
-const char* const HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
-const char* const COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
+constexpr const char* TITLE = "FREQUENCY SYNTHESIS PROGRAM";
+constexpr const char* HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
+constexpr const char* COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
 
 // What a value refused with a beep is said to have to be.
 const char* const FREQUENCY_REFUSED = "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.";

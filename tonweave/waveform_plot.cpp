@@ -5,6 +5,7 @@
 
 #include "number_input.h"
 #include "platform/graphics_driver.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
 #include "platform/textscreen.h"
@@ -25,10 +26,10 @@ constexpr int16_t CENTRE_Y = 230;
 constexpr double HALF_HEIGHT = 106;   // amplitude 10 reaches the frame's edges
 constexpr double FULL_AMPLITUDE = 10;
 
-constexpr int16_t BLACK = 0;
-constexpr int16_t RED = 4;
-constexpr int16_t LIGHT_BLUE = 9;
-constexpr int16_t WHITE = 15;
+using pc::BLACK;
+using pc::RED;
+using pc::LIGHT_BLUE;
+using pc::WHITE;
 
 constexpr int16_t HERCULES_MODE = 0;
 constexpr int16_t CGA_MODE = 4;

@@ -31,7 +31,7 @@
 #include "platform/snapshot.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 

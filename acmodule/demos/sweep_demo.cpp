@@ -70,12 +70,12 @@ void update_readings(const SweepDemo& demo, float f) {
 
 }  // namespace
 
-const SweepDemo capacitor_sweep = {
+constexpr SweepDemo capacitor_sweep = {
     capacitor_impedance,
     {{pic_frequency_control, 0, 0}, {pic_capacitor_demo_circuit, 0, 0}, {pic_z_note, 0, 20}},
 };
 
-const SweepDemo inductor_sweep = {
+constexpr SweepDemo inductor_sweep = {
     inductor_impedance,
     {{pic_frequency_control, 0, 0}, {pic_inductor_demo_circuit, 0, 0}, {}},
 };

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "lessons/page_table.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 

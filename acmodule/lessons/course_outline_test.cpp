@@ -5,7 +5,7 @@
 #include "lessons/page_table.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "lessons/show_page.h"
 #include "platform/screen_description.h"
 #include "quiz/quiz_catalogue.h"
+#include "quiz/ask_quiz.h"
 #include "runner/current_page.h"
 #include "runner/status.h"
 
@@ -58,4 +59,4 @@ PageKind run_page(int16_t page) {
 
 }  // namespace
 
-const CoursePages course_pages = {has_page, run_page};
+constexpr CoursePages course_pages = {has_page, run_page};

@@ -26,7 +26,7 @@ constexpr int16_t CHOICE_X = 150;
 constexpr int16_t LABEL_X = 100;
 constexpr int16_t FIRST_CHOICE_Y = 300;
 constexpr int16_t CHOICE_STEP = 40;
-const char* const key_labels[5] = {"F1", "F2", "F3", "F4", "F5"};
+constexpr const char* key_labels[5] = {"F1", "F2", "F3", "F4", "F5"};
 
 void text_at(int16_t x, int16_t y, const char* text) {
     pc::move_to(to_screen_x(x), to_screen_y(y));

@@ -1,19 +1,15 @@
-// quiz_catalogue - the sixteen quizzes and the routine that asks one.
-// Depends on: answer_selection, the text panels' line count, the screen
-// frame, the runner's status line and the trace.
+// quiz_catalogue - the course's sixteen quizzes as one table, in page
+// order of their topics: each of the seven main-path quizzes (320, 340, 360,
+// 380, 680, 700, 720) followed by the remedial quizzes of its chain (10010,
+// 10030, ...), each with its topic.  A quiz is its question lines,
+// its four or five choices (the first beside F1) and the expected answer as
+// a set of keys.  Where a right and a wrong answer lead stands in the page
+// table; ask_quiz.cpp shows and reads a quiz.
 #include "quiz/quiz_catalogue.h"
-
-#include <string>
-
-#include "draw/panels.h"
-#include "draw/screen_frame.h"
-#include "platform/trace.h"
-#include "quiz/answer_selection.h"
-#include "runner/status.h"
 
 namespace {
 
-const QuizRecord quizzes[] = {
+constexpr QuizRecord quizzes[] = {
     // {page, topic (as the LMS and the start page name it; a remedial quiz's
     //  is its main quiz's),
     //  {question lines}, {choices}, expected answer: bit 0 for F1 ... bit 4 for F5}
@@ -167,19 +163,4 @@ const QuizRecord* find_quiz(int16_t page) {
     for (const QuizRecord& quiz : quiz_catalogue)
         if (quiz.page == page) return &quiz;
     return nullptr;
-}
-
-QuizOutcome ask_quiz(const QuizRecord& quiz) {
-    const int16_t choices = lines_in(quiz.choices);
-    clear_status_line();
-    clear_text_area();
-    show_question(quiz.question, lines_in(quiz.question));
-    show_choices(quiz.choices, choices);
-    const Answer answer = read_answer(choices);
-    if (answer.halted) return QuizOutcome::halted;
-    // The course shell and the browser's LMS record follow the answers here.
-    if (pc::tracing())
-        pc::trace("quiz " + std::to_string(quiz.page) + " " + std::to_string(answer.mask) + " " +
-                  std::to_string(quiz.expected_mask));
-    return answer.mask == quiz.expected_mask ? QuizOutcome::right : QuizOutcome::wrong;
 }

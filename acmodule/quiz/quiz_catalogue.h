@@ -21,10 +21,3 @@ extern const std::span<const QuizRecord> quiz_catalogue;
 
 // The record of a quiz page, or nullptr.
 const QuizRecord* find_quiz(int16_t page);
-
-enum class QuizOutcome : uint8_t { right, wrong, halted };
-
-// Shows the question and its choices on a cleared frame and reads the
-// answer: right or wrong after F10, halted after ESC.  A handed-in answer
-// is traced as "quiz PAGE CHOSEN EXPECTED" (the page and the two sets).
-QuizOutcome ask_quiz(const QuizRecord& quiz);
