@@ -78,6 +78,7 @@ export class BrowserProgress {
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
     this.known = true;
+    this.mastery = null;   // passed or failed is for an LMS to ask
     this.latest = null;
     this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
       'so it is kept only while this page stays open.';
@@ -140,6 +141,9 @@ export class BrowserProgress {
 // What each standard calls the elements the course uses.  SCORM 1.2 says
 // passed or failed in the lesson status, SCORM 2004 in a status of its own;
 // the mastery score is 0 to 100 in SCORM 1.2 and -1 to 1 in SCORM 2004.
+// A SCORM 2004 LMS judges passed or failed from the scaled score wherever
+// it has one and a passing score, so the scaled score is sent only once the
+// module is completed; until then the success status is unknown.
 const DATA_MODELS = {
   [SCORM_12.name]: {
     standard: '1.2',
@@ -173,11 +177,13 @@ const DATA_MODELS = {
   },
 };
 
-// The mastery score as 0 to 100, or null when the LMS has none.
+// The mastery score as 0 to 100, or null when the LMS has none.  Rounded,
+// so that a passing score of 0.14 is 14 and not 14.000000000000002, which
+// a score of 14 would miss.
 function masteryOf(text, scale) {
   if (typeof text !== 'string' || text.trim() === '') return null;
   const value = Number(text) * scale;
-  return Number.isFinite(value) ? value : null;
+  return Number.isFinite(value) ? Math.round(value * 1e6) / 1e6 : null;
 }
 
 // The LMS's data model, through an LmsSession.
@@ -218,10 +224,29 @@ export class LmsProgress {
       this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
-    if (opened && status !== null && !this.completed() && !this.set(model.status, 'incomplete')) {
+    if (opened && status !== null && !this.completed() && !this.markStarted()) {
       this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
+  }
+
+  // Incomplete, and in SCORM 2004 neither passed nor failed yet.
+  markStarted() {
+    const model = this.model;
+    return this.set(model.status, 'incomplete') && (!model.success || this.set(model.success, 'unknown'));
+  }
+
+  // The score of the record; the scaled one only once the module is completed.
+  scoreSteps(completed) {
+    const model = this.model;
+    const { answered, raw } = score(this.letters);
+    if (answered === 0 && !completed) return [];
+    const steps = [];
+    if (model.scaled && completed) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
+    steps.push(() => this.set(`${model.score}.raw`, String(raw)));
+    steps.push(() => this.set(`${model.score}.min`, '0'));
+    steps.push(() => this.set(`${model.score}.max`, '100'));
+    return steps;
   }
 
   completed() {
@@ -251,14 +276,9 @@ export class LmsProgress {
       if (!this.interactionsRefused) this.nextInteraction += 1;
     }
     if (!this.recordKnown) return;
-    const steps = [() => this.set('cmi.suspend_data', formatRecord(this.course, this.letters))];
-    const { answered, raw } = score(this.letters);
-    if (answered > 0) {
-      if (model.scaled) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
-      steps.push(() => this.set(`${model.score}.raw`, String(raw)));
-      steps.push(() => this.set(`${model.score}.min`, '0'));
-      steps.push(() => this.set(`${model.score}.max`, '100'));
-    }
+    const steps = [
+      () => this.set('cmi.suspend_data', formatRecord(this.course, this.letters)), ...this.scoreSteps(this.completed()),
+    ];
     steps.push(() => this.session.commit());
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
@@ -286,6 +306,7 @@ export class LmsProgress {
       const ending = finalStatus(this.letters, this.mastery);
       if (model.success) {
         steps.push(() => this.set(model.status, 'completed'));
+        if (this.recordKnown) steps.push(...this.scoreSteps(true));
         if (ending !== 'completed') steps.push(() => this.set(model.success, ending));
       } else {
         steps.push(() => this.set(model.status, ending));

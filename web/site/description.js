@@ -13,6 +13,12 @@ const TABLE = /^Table: (.*)$/;
 const ROW = /^Row: (.*)$/;
 const cells = (text) => text.split('; ');
 
+// A "Choice" line as {key: 'F2', text, marked}, or null for another line.
+export function parseChoice(line) {
+  const choice = CHOICE.exec(line);
+  return choice ? { key: choice[1], text: choice[2], marked: choice[3] === 'marked' } : null;
+}
+
 // The lines as blocks: {kind: 'heading'|'paragraph', text}, {kind: 'choices',
 // items}, or {kind: 'table', head, rows}.  A table without rows is left out:
 // the line after it says that it is empty.
@@ -20,14 +26,14 @@ export function describedBlocks(lines) {
   const blocks = [];
   const last = () => blocks[blocks.length - 1];
   lines.forEach((line, i) => {
-    const choice = CHOICE.exec(line);
+    const choice = parseChoice(line);
     const table = TABLE.exec(line);
     const row = ROW.exec(line);
     if (i === 0) {
       blocks.push({ kind: 'heading', text: line });
     } else if (choice) {
       if (!last() || last().kind !== 'choices') blocks.push({ kind: 'choices', items: [] });
-      last().items.push(`${choice[1]}: ${choice[2]}, ${choice[3]}`);
+      last().items.push(`${choice.key}: ${choice.text}, ${choice.marked ? 'marked' : 'not marked'}`);
     } else if (table) {
       blocks.push({ kind: 'table', head: cells(table[1]), rows: [] });
     } else if (row && last() && last().kind === 'table') {

@@ -120,12 +120,13 @@ function makeSpeaker(notice) {
 // is in a text mode, onTrace with every line of the
 // program's trace, onEnd once with {status, output, files} where files holds
 // the contents of `readBack` after the run.
-// onFrameSize is called when the picture changes its size, onNotice(text)
-// with what the student should know about the sound ('' once it no longer
-// holds).
+// onDescription(lines) is called with the description the live region is
+// given (the page's large text shows the same), onFrameSize when the picture
+// changes its size, onNotice(text) with what the student should know about
+// the sound ('' once it no longer holds).
 export async function startProgram({
   name, args, canvas, live, files = {}, readBack = [], onWait, onTrace, onEnd,
-  onFrameSize = () => {}, onNotice = () => {},
+  onDescription = () => {}, onFrameSize = () => {}, onNotice = () => {},
 }) {
   const factory = (await import(`./${name}.js`)).default;
   const painter = canvas.getContext('2d');
@@ -180,7 +181,9 @@ export async function startProgram({
         return;
       }
       resume = wake;
-      showDescription(live, describedScreen());
+      const lines = describedScreen();
+      showDescription(live, lines);
+      onDescription(lines);
       if (textMode) {
         let cursorOn = true;
         blinking = setInterval(() => {

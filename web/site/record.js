@@ -19,6 +19,8 @@
 // record keeps its meaning when quizzes are added or taken out.  "1:" is
 // written while the course's main quizzes are those of record-1.
 
+import { choiceIdentifier, quizDescription } from './quiz_text.js';
+
 const NOT_ANSWERED = '-';
 const RIGHT_FIRST = 'r';
 const WRONG_FIRST = 'w';
@@ -147,25 +149,32 @@ export function scormDuration2004(ms) {
 // standard ('1.2' or '2004'); `timespan` writes a SCORM 1.2 latency.
 // The id is the quiz page's, so every answer to the same quiz has the same
 // id; answers to a quiz asked again are new interactions.  An answer with
-// nothing selected has no response (SCORM 2004 has no empty choice).  SCORM
-// 2004 also takes a description: the quiz's topic.
-export function interactionElements(course, standard, n, { page, chosen, expected, at, latencyMs }, timespan) {
+// nothing selected has no response (SCORM 2004 has no empty choice).
+// SCORM 1.2 names the choices by their numbers, as its single characters
+// allow.  SCORM 2004 names them by their words where the answer brings the
+// quiz's words (`question` and `choices`, as quiz_text.js reads them), and
+// also takes a description: the quiz's topic and its question.
+export function interactionElements(course, standard, n, answer, timespan) {
+  const { page, chosen, expected, at, latencyMs } = answer;
   const base = `cmi.interactions.${n}.`;
   const right = chosen === expected;
   const old = standard === '1.2';
   const separator = old ? ',' : '[,]';
+  const named = old || !answer.choices ? String : (choice) => choiceIdentifier(choice, answer.choices[choice - 1]);
+  const response = (mask) => choicesOf(mask).map(named).join(separator);
   const elements = [
     [`${base}id`, `quiz-${page}`],
     [`${base}type`, 'choice'],
     old ? [`${base}time`, scormTime12(at)] : [`${base}timestamp`, scormTime2004(at)],
-    [`${base}${old ? 'student_response' : 'learner_response'}`, choicesOf(chosen).join(separator)],
-    [`${base}correct_responses.0.pattern`, choicesOf(expected).join(separator)],
+    [`${base}${old ? 'student_response' : 'learner_response'}`, response(chosen)],
+    [`${base}correct_responses.0.pattern`, response(expected)],
     [`${base}result`, right ? 'correct' : old ? 'wrong' : 'incorrect'],
     [`${base}latency`, old ? timespan(latencyMs) : scormDuration2004(latencyMs)],
   ];
   const quiz = course.quizzes.get(page);
   if (!old && quiz) {
-    elements.splice(2, 0, [`${base}description`, `${quiz.topic}${quiz.main === page ? '' : ', remedial quiz'}`]);
+    const about = `${quiz.topic}${quiz.main === page ? '' : ', remedial quiz'}`;
+    elements.splice(2, 0, [`${base}description`, quizDescription(about, answer.question)]);
   }
   return chosen === 0 ? elements.filter(([element]) => !element.endsWith('response')) : elements;
 }

@@ -8,13 +8,16 @@
 import { LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { COURSE_DESCRIPTION } from './course_description.js';
+import { showDescription } from './description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { startProgram } from './program.js';
-import { AnswerWatcher, parseCourse, quizSummaries, score } from './record.js';
+import { quizWords } from './quiz_text.js';
+import { AnswerWatcher, finalStatus, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
+const LARGE_TEXT_KEY = 'acmodule.large-text';
 const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
@@ -72,7 +75,7 @@ function describeCourse() {
     element('course-status').textContent = 'The course could not read where you left the module.';
     button.textContent = 'Start the module';
   } else if (cell === COMPLETED) {
-    element('course-status').textContent = 'You have completed the module.';
+    element('course-status').textContent = completedWords();
     button.textContent = `Review from page ${course.first}`;
   } else if (cell === null) {
     element('course-status').textContent = 'You have not started the module yet.';
@@ -85,6 +88,14 @@ function describeCourse() {
   element('progress-kept').textContent = progress.kept();
   element('progress-problem').textContent = progress.problem;
   element('progress-problem').hidden = progress.problem === '';
+}
+
+// A completed module, and passed or failed where the LMS gives a mastery score.
+function completedWords() {
+  const ending = finalStatus(progress.record(), progress.mastery);
+  if (ending === 'completed') return 'You have completed the module.';
+  return `You have completed the module: ${ending}, with a score of ${score(progress.record()).raw} out of 100 ` +
+    `(${progress.mastery} is needed to pass).`;
 }
 
 // The quiz record, once a quiz has been answered.
@@ -101,10 +112,45 @@ function describeRecord() {
   }));
 }
 
+// The screen in words in large print under the picture (on a phone held
+// upright), as the student last chose it: the program's description, shown
+// as the live region shows it to a screen reader.
+let largeText = remembered(LARGE_TEXT_KEY) === 'on';
+let shownText = [];
+
+function showPageText() {
+  element('large-text').setAttribute('aria-pressed', String(largeText));
+  element('screen').classList.toggle('large-text', largeText);
+  element('page-text').hidden = !largeText;
+  showDescription(element('page-text'), largeText ? shownText : []);
+  fitScreen();
+}
+
+function takePageText(lines) {
+  shownText = lines;
+  if (largeText) showDescription(element('page-text'), lines);
+}
+
+// The screen (its heading, picture and keys) fills the whole display when
+// asked; where the browser or the frame around the page does not allow it,
+// the control is not offered.
+function fullScreenChanged() {
+  const shown = document.fullscreenElement === element('screen');
+  element('full-screen').setAttribute('aria-pressed', String(shown));
+  fitScreen();
+}
+
+function toggleFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  else element('screen').requestFullscreen().catch(() => {});
+}
+
 function showChooser(output) {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   element('screen').hidden = true;
   element('chooser').hidden = false;
   element('screen-text').replaceChildren();
+  takePageText([]);
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
   document.title = START_TITLE;
@@ -217,6 +263,7 @@ async function run(program) {
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
+  let described = [];        // the description at the last wait for a key
   let ended = false;
   let handle;
   starting = true;
@@ -228,6 +275,10 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
+      onDescription: (lines) => {
+        described = lines;
+        takePageText(lines);
+      },
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -237,11 +288,13 @@ async function run(program) {
         tableTools.plotShown(program === 'tonweave' && !textMode);
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+        keepOffline();
         document.title = page === null ? program : `${program} - page ${page}`;
       },
       onTrace: (line) => {
-        const answer = program === 'acmodule' ? watcher.take(line) : null;
-        if (answer) progress.answered(answer);
+        if (program !== 'acmodule') return;
+        const answer = watcher.take(line);
+        if (answer) progress.answered({ ...answer, ...quizWords(described, answer.page) });
       },
       onEnd: (result) => {
         ended = true;
@@ -294,11 +347,11 @@ window.addEventListener('keydown', (event) => {
   running.pushKey(key);
 }, { capture: true });
 
-// A mouse or a finger on a key or a tool under the screen leaves the focus
+// A mouse or a finger on a key or a tool around the screen leaves the focus
 // where it was, so that the keyboard still types into the screen; from the
 // keyboard they are pressed as any button (Enter or Space) and keep it.
 element('screen').addEventListener('mousedown', (event) => {
-  if (event.target.closest('#key-bar button, #table-tools button')) event.preventDefault();
+  if (event.target.closest('#key-bar button, #table-tools button, #view-tools button')) event.preventDefault();
 });
 
 // Leaving the page ends a running program as its quit key would, so that the
@@ -320,9 +373,17 @@ window.addEventListener('pageshow', (event) => {
 // The service worker keeps the site for use without a network; where the
 // browser or the server does not allow one the site simply needs the network.
 // It is asked at every visit whether a new build has come, which it then
-// fetches beside the old.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').then((registration) => registration.update()).catch(() => {});
+// fetches beside the old.  It is started only once the student has something
+// to look at (a program's first page, or the start page once it has loaded),
+// so that on a slow link the page's own files come first; a first copy then
+// takes them from the browser's cache instead of fetching them again.
+let offlineAsked = false;
+function keepOffline() {
+  if (offlineAsked || !('serviceWorker' in navigator)) return;
+  offlineAsked = true;
+  // Offline, the check fails; the kept copy goes on serving.
+  navigator.serviceWorker.register('service_worker.js')
+    .then((registration) => (registration.active ? registration.update() : null)).catch(() => {});
 }
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
@@ -335,6 +396,15 @@ element('load-back').addEventListener('click', () => {
   showChooser('');
   firstControl().focus();
 });
+element('large-text').addEventListener('click', () => {
+  largeText = !largeText;
+  remember(LARGE_TEXT_KEY, largeText ? 'on' : 'off');
+  showPageText();
+});
+element('full-screen').hidden = !document.fullscreenEnabled;
+element('full-screen').addEventListener('click', toggleFullScreen);
+document.addEventListener('fullscreenchange', fullScreenChanged);
+showPageText();
 showChooser('');
 
 // A table in the address, checked by tonweave's own rules: described on the
@@ -367,5 +437,10 @@ const linked = query.get('program');
 if (query.has('start') && PROGRAMS.includes(linked)) {
   wavesChecked.then((taken) => {
     if (taken || linked !== 'tonweave') run(linked);
+    else keepOffline();
   });
+} else if (document.readyState === 'complete') {
+  keepOffline();
+} else {
+  window.addEventListener('load', keepOffline, { once: true });
 }

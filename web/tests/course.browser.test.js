@@ -137,14 +137,14 @@ test('the key bar works the program with the mouse', async () => {
   await context.close();
 });
 
-test('the program takes its keys from the browser, and leaves Tab and shortcuts alone', async () => {
+test('the program takes its keys from the browser, and leaves Tab, F11 and shortcuts alone', async () => {
   const { page, context } = await startCourse(lessonRun(1));
   const cases = [
     { key: 'F1', taken: true }, { key: 'F3', taken: true }, { key: 'F5', taken: true },
     { key: 'F6', taken: true }, { key: 'F7', taken: true }, { key: 'F10', taken: true },
     { key: 'F12', taken: true }, { key: 'Enter', taken: true }, { key: 'Backspace', taken: true },
     { key: 'ArrowUp', taken: true }, { key: 'a', taken: true }, { key: ' ', taken: true },
-    { key: 'Tab', taken: false }, { key: 'F5', ctrlKey: true, taken: false }, { key: 'r', ctrlKey: true, taken: false },
+    { key: 'Tab', taken: false }, { key: 'F11', taken: false }, { key: 'F5', ctrlKey: true, taken: false }, { key: 'r', ctrlKey: true, taken: false },
     { key: 'Shift', taken: false },
   ];
   for (const { key, taken, ctrlKey = false } of cases) {

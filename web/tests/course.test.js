@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import {
   BrowserProgress, LmsProgress, cellMemory, cellValue, launchArgument, openProgress, scormTimespan, startPage,
 } from '../site/course.js';
-import { LmsSession } from '../site/lms.js';
+import { LmsSession, SCORM_2004 } from '../site/lms.js';
 import { ADDED, SEVEN } from './fixture_courses.js';
 
 test('the launch argument and the cell file use the desktop shell\'s layout', () => {
@@ -231,4 +231,30 @@ test('a mastery score from the LMS makes the end passed or failed', () => {
     progress.save(0);
     assert.equal(lms.model.get('cmi.core.lesson_status'), status, `mastery '${mastery}'`);
   }
+});
+
+test('in SCORM 2004 the score is judged only once the module is completed', () => {
+  // The 1.2 stand-in under SCORM 2004's names.
+  const lms = fakeLms({ 'cmi.completion_status': 'unknown', 'cmi.scaled_passing_score': '0.14' });
+  const api = {
+    Initialize: lms.LMSInitialize, GetValue: lms.LMSGetValue, SetValue: lms.LMSSetValue, Commit: lms.LMSCommit,
+    Terminate: lms.LMSFinish, GetLastError: lms.LMSGetLastError, GetErrorString: lms.LMSGetErrorString,
+    GetDiagnostic: lms.LMSGetDiagnostic,
+  };
+  const progress = new LmsProgress(SEVEN, new LmsSession(api, SCORM_2004));
+  assert.equal(progress.mastery, 14, 'not 14.000000000000002');
+  assert.deepEqual([lms.model.get('cmi.completion_status'), lms.model.get('cmi.success_status')],
+    ['incomplete', 'unknown']);
+  progress.answered({ page: 320, chosen: 4, expected: 4, at: new Date(), latencyMs: 0 });
+  progress.answered({ page: 340, chosen: 1, expected: 8, at: new Date(), latencyMs: 0 });
+  assert.equal(lms.model.get('cmi.score.raw'), '14', 'the score as it grows');
+  assert.equal(lms.model.has('cmi.score.scaled'), false, 'but nothing an LMS would judge');
+  progress.save(200);
+  assert.equal(lms.model.has('cmi.score.scaled'), false, 'nor when the student leaves on the way');
+  assert.equal(lms.model.get('cmi.success_status'), 'unknown');
+  progress.save(0);
+  assert.deepEqual(['cmi.completion_status', 'cmi.score.scaled', 'cmi.success_status'].map((e) => lms.model.get(e)),
+    ['completed', '0.14', 'passed']);
+  const order = sets(lms).map(([element]) => element);
+  assert.ok(order.lastIndexOf('cmi.completion_status') < order.indexOf('cmi.score.scaled'), 'completed first');
 });

@@ -132,6 +132,39 @@ test('after one visit both programs start without a network', async () => {
   await context.close();
 });
 
+test('a first visit fetches no file twice, and the next visit works without a network', async () => {
+  // A server that has the browser check every file before using its own
+  // copy: a worker that fetched the site while the page loads it would
+  // fetch each file a second time.
+  const own = await serve({ '/': SITE }, { revalidate: true });
+  const context = await shared.browser.newContext();
+  const twice = (addresses) => addresses.filter((address, i) => addresses.indexOf(address) !== i);
+  try {
+    const page = await context.newPage();
+    await page.goto(own.url('/index.html?program=acmodule&start'));
+    await waitForProgram(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // The worker is started once the first page is shown: what came before
+    // it is what the first page needed.
+    const beforeFirstPage = own.requests.slice(0, own.requests.indexOf('/service_worker.js'));
+    assert.ok(beforeFirstPage.includes('/acmodule.wasm'), `the program came first: ${beforeFirstPage}`);
+    assert.deepEqual(twice(beforeFirstPage), []);
+    assert.deepEqual(twice(own.requests), [], 'the offline copy took what the page had fetched');
+    assert.ok(own.requests.includes('/tonweave.wasm'), 'and fetched the rest');
+    await page.close();
+
+    own.setDown(true);
+    const next = await context.newPage();
+    await next.goto(own.url('/index.html?program=acmodule&start'));
+    await waitForProgram(next);
+    assert.equal(await shownPage(next), 10);
+  } finally {
+    own.setDown(false);
+    await context.close();
+    await own.close();
+  }
+});
+
 test('a new build replaces the kept site once no page of the old one is open', async () => {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'web-site-'));
   fs.cpSync(SITE, site, { recursive: true });

@@ -59,6 +59,41 @@ test('on the module\'s screen Tab moves on to the keys and back, Enter and Space
   await context.close();
 });
 
+test('Large text and Full screen are pressed with Enter and Space, and by mouse leave the keyboard on the screen', async () => {
+  const { page, context, errors } = await openPage(shared.browser,
+    shared.server.url('/index.html?program=acmodule&start'), { 'acmodule.progress-cell': '100' },
+    { viewport: { width: 390, height: 844 } });
+  await waitForProgram(page);
+  const pressed = (id) => page.getAttribute(`#${id}`, 'aria-pressed');
+  // The control's state follows once the browser has said the change.
+  const fullScreen = (on) => page.waitForFunction((on) => (document.fullscreenElement !== null) === on &&
+    document.getElementById('full-screen').getAttribute('aria-pressed') === String(on), on);
+
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'full-screen', 'Shift+Tab from the screen reaches the view controls');
+  await page.keyboard.press('Enter');
+  await fullScreen(true);
+  assert.equal(await page.evaluate(() => document.fullscreenElement.id), 'screen', 'the screen fills the display');
+  await page.keyboard.press(' ');
+  await fullScreen(false);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'large-text');
+  await page.keyboard.press('Enter');
+  assert.equal(await pressed('large-text'), 'true', 'Enter on Large text');
+  await page.keyboard.press(' ');
+  assert.equal(await pressed('large-text'), 'false', 'and Space');
+  assert.equal(await shownPage(page), 100, 'neither key went to the program');
+
+  await page.click('#monitor');
+  await page.click('#large-text');
+  assert.equal(await pressed('large-text'), 'true');
+  assert.equal(await focused(page), 'monitor', 'the mouse took no focus');
+  await pressOn(page, 'F10');
+  assert.equal(await shownPage(page), 110, 'the keyboard still types into the screen');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('tonweave\'s Copy link, Download WAV and Download picture are pressed with Enter and Space', async () => {
   const { page, context, errors } = await openPage(shared.browser,
     shared.server.url('/index.html?program=tonweave&waves=440:5:0,1320:2:90&start'), {},

@@ -11,6 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { choiceIdentifier, quizDescription } from '../site/quiz_text.js';
 import { formatRecord } from '../site/record.js';
 import {
   COURSE, NODE_MODULES, PACKAGE, PACKAGE_2004, PAGES, SITE, openPage, pageAfter, pageBefore, pressAll, useBrowserAndServer,
@@ -63,10 +64,34 @@ const SAID = { c: 'wrong at the first try, right later', r: 'right at the first 
 const summaries = (letters) => MAIN.map((page, i) => `Quiz ${page}, ${COURSE.quizzes.get(page).topic}: ${SAID[letters[i]]}`);
 const PASSING = 90;   // the SCORM 2004 session's passing score, 0.9
 
+// Each quiz's question and choices as the teachers' answer key gives them
+// (a native test keeps it the quiz catalogue's): what SCORM 2004 should name
+// them by.
+const ANSWER_KEY = new Map();
+{
+  let quiz = null;
+  const key = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'docs', 'answer-key.md');
+  for (const line of fs.readFileSync(key, 'utf8').split('\n')) {
+    const heading = /^## Quiz (\d+)$/.exec(line);
+    const choice = /^\d\. (.*?)( \(right\))?$/.exec(line);
+    if (heading) ANSWER_KEY.set(Number(heading[1]), (quiz = { question: '', choices: [] }));
+    else if (quiz && choice) quiz.choices.push(choice[1]);
+    else if (quiz && !quiz.question && line.trim() !== '') quiz.question = line.trim();
+  }
+}
+const choiceName = (quiz, choice) => choiceIdentifier(choice, ANSWER_KEY.get(quiz).choices[choice - 1]);
+const described = (quiz) => {
+  const { main, topic } = COURSE.quizzes.get(quiz);
+  return quizDescription(`${topic}${main === quiz ? '' : ', remedial quiz'}`, ANSWER_KEY.get(quiz).question);
+};
+const ENDED_WITH = percent(MAIN.length - 1);
+const ENDING = Number(ENDED_WITH) >= PASSING ? 'passed' : 'failed';
+
 // What each standard calls what the test reads back.
 const STANDARDS = [
   {
     name: 'SCORM 1.2', folder: 'package12', query: {}, api: 'API', separator: ',', wrong: 'wrong',
+    choice: (quiz, choice) => String(choice),
     time: /^\d{2}:\d{2}:\d{2}$/, latency: /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/,
     sessionTime: /^\d{4}:\d{2}:\d{2}\.\d{2}$/,
     start: { core: { lesson_location: String(FROM), lesson_status: 'incomplete', entry: 'resume' } },
@@ -77,10 +102,13 @@ const STANDARDS = [
     response: (item) => item.student_response,
     at: (item) => item.time,
     exit: 'cmi.core.exit', exitAtTheEnd: '', sessionTimeElement: 'cmi.core.session_time',
+    unfinished: () => {},
+    completedWords: 'You have completed the module.',
     finished: (cmi) => assert.equal(cmi.core.lesson_status, 'completed', 'no mastery score: completed'),
   },
   {
-    name: 'SCORM 2004', folder: 'package2004', query: { standard: '2004' }, api: 'API_1484_11', separator: '[,]',
+    name: 'SCORM 2004', folder: 'package2004', query: { standard: '2004' }, api: 'API_1484_11',
+    separator: '[,]', choice: choiceName,
     wrong: 'incorrect', time: /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d)?Z$/, latency: /^PT(\d+H)?(\d+M)?\d+(\.\d+)?S$/,
     sessionTime: /^PT(\d+H)?(\d+M)?\d+(\.\d+)?S$/,
     start: { location: String(FROM), completion_status: 'incomplete', entry: 'resume',
@@ -92,10 +120,17 @@ const STANDARDS = [
     response: (item) => item.learner_response,
     at: (item) => item.timestamp,
     exit: 'cmi.exit', exitAtTheEnd: 'normal', sessionTimeElement: 'cmi.session_time',
+    completedWords: `You have completed the module: ${ENDING}, with a score of ${ENDED_WITH} out of 100 ` +
+      `(${PASSING} is needed to pass).`,
+    // Neither passed nor failed can be judged while the module is incomplete.
+    unfinished: (cmi) => {
+      assert.equal(cmi.success_status, 'unknown');
+      assert.equal(cmi.score.scaled, '', 'no scaled score to judge');
+    },
     finished: (cmi) => {
       assert.equal(cmi.completion_status, 'completed');
-      assert.equal(cmi.success_status, Number(percent(MAIN.length - 1)) >= PASSING ? 'passed' : 'failed',
-        `${percent(MAIN.length - 1)} against the passing score of ${PASSING / 100}`);
+      assert.equal(Number(cmi.score.scaled), Number(ENDED_WITH) / 100);
+      assert.equal(cmi.success_status, ENDING, `${ENDED_WITH} against the passing score of ${PASSING / 100}`);
     },
   },
 ];
@@ -126,17 +161,16 @@ async function walk(session, keys) {
 
 function checkInteractions(standard, cmi, answers) {
   const items = Object.keys(cmi.interactions).sort((a, b) => a - b).map((n) => cmi.interactions[n]);
+  const named = (quiz, choices) => choices.map((choice) => standard.choice(quiz, choice)).join(standard.separator);
   assert.deepEqual(items.map((item) => [item.id, item.type, standard.response(item), item.correct_responses[0].pattern,
-    item.result]), answers.map(([quiz, chosen, expected]) => [`quiz-${quiz}`, 'choice', chosen.join(standard.separator),
-    expected.join(standard.separator), chosen.join() === expected.join() ? 'correct' : standard.wrong]), standard.name);
+    item.result]), answers.map(([quiz, chosen, expected]) => [`quiz-${quiz}`, 'choice', named(quiz, chosen),
+    named(quiz, expected), chosen.join() === expected.join() ? 'correct' : standard.wrong]), standard.name);
   for (const item of items) {
     assert.match(standard.at(item), standard.time, `${standard.name}: ${item.id}`);
     assert.match(item.latency, standard.latency, `${standard.name}: ${item.id}`);
   }
   if (standard.name === 'SCORM 2004') {
-    const remedial = answers[1][0];
-    assert.deepEqual(items.slice(0, 2).map((item) => item.description),
-      [COURSE.quizzes.get(FIRST).topic, `${COURSE.quizzes.get(remedial).topic}, remedial quiz`]);
+    assert.deepEqual(items.map((item) => item.description), answers.map(([quiz]) => described(quiz)));
   }
 }
 
@@ -150,10 +184,10 @@ test('each answer is an interaction, the first tries are the score, and the reco
     assert.equal(left.suspend_data, formatRecord(COURSE, LEFT_LETTERS), standard.name);
     assert.equal(standard.location(left), String(LEFT_AT), standard.name);
     assert.equal(standard.status(left), 'incomplete', standard.name);
-    const { raw, min, max, scaled } = standard.score(left);
+    const { raw, min, max } = standard.score(left);
     assert.deepEqual([raw, min, max], [percent(HALF - 1), '0', '100'],
       `${standard.name}: ${HALF - 1} of ${MAIN.length} right at the first try`);
-    if (scaled !== undefined) assert.equal(Number(scaled), Number(percent(HALF - 1)) / 100, standard.name);
+    standard.unfinished(left);
     const log = await first.page.evaluate(() => window.lmsLog);
     assert.equal(lastSet(log, standard.exit), 'suspend', standard.name);
     assert.match(lastSet(log, standard.sessionTimeElement), standard.sessionTime, standard.name);
@@ -173,6 +207,7 @@ test('each answer is an interaction, the first tries are the score, and the reco
     assert.equal(ended.suspend_data, formatRecord(COURSE, ENDED_LETTERS), standard.name);
     assert.equal(standard.score(ended).raw, percent(MAIN.length - 1), standard.name);
     standard.finished(ended);
+    assert.equal(await second.frame.textContent('#course-status'), standard.completedWords, standard.name);
     assert.equal(lastSet(await second.page.evaluate(() => window.lmsLog), standard.exit), standard.exitAtTheEnd);
     assert.equal(await second.frame.evaluate(() => localStorage.getItem('acmodule.quiz-record')), null,
       `${standard.name}: nothing kept beside the LMS`);

@@ -115,11 +115,48 @@ const TYPES = {
   '.xml': 'application/xml',
 };
 
+// A slow link: each response waits `latencyMs`, then every body shares
+// `bitsPerSecond`: each response takes the link for one piece at a time,
+// and asks for the next piece's turn once the last has gone.
+function pacedLink({ latencyMs, bitsPerSecond }) {
+  const PIECE = 4096;
+  let freeAt = 0;
+  const sendFrom = (response, body, at) => {
+    if (at >= body.length) {
+      response.end();
+      return;
+    }
+    const piece = body.subarray(at, at + PIECE);
+    freeAt = Math.max(freeAt, performance.now()) + (piece.length * 8 * 1000) / bitsPerSecond;
+    setTimeout(() => {
+      response.write(piece);
+      sendFrom(response, body, at + PIECE);
+    }, freeAt - performance.now());
+  };
+  return (response, status, headers, body) => setTimeout(() => {
+    response.writeHead(status, headers);
+    sendFrom(response, body, 0);
+  }, latencyMs);
+}
+
 // Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port;
 // while `down` is set every request is cut off, as by a dropped network.
-export async function serve(folders) {
+// `requests` lists the address of every request that came, in order.
+// Options: `link` ({latencyMs, bitsPerSecond}) paces the responses as a slow
+// link would; with `compressed` a file's brotli or gzip copy beside it is
+// sent where the browser takes it, as a server set up for the site does;
+// with `revalidate` the browser is told to check every file with the server
+// before it uses its own copy (answered "not modified" when it is the same),
+// as many servers and LMSs do.
+export async function serve(folders, { link = null, compressed = false, revalidate = false } = {}) {
   const state = { down: false };
+  const requests = [];
+  const pace = link ? pacedLink(link) : (response, status, headers, body) => {
+    response.writeHead(status, headers);
+    response.end(body);
+  };
   const server = http.createServer((request, response) => {
+    requests.push(request.url);
     if (state.down) {
       request.socket.destroy();
       return;
@@ -132,12 +169,30 @@ export async function serve(folders) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((name) => name.trim().split(';')[0]);
+    const copy = compressed && [['br', '.br'], ['gzip', '.gz']]
+      .find(([encoding, suffix]) => accepted.includes(encoding) && fs.existsSync(file + suffix));
+    if (copy) {
+      headers['Content-Encoding'] = copy[0];
+      headers.Vary = 'Accept-Encoding';
+    }
+    const sent = copy ? file + copy[1] : file;
+    if (revalidate) {
+      const { size, mtimeMs } = fs.statSync(sent);
+      headers.ETag = `"${size}-${Math.floor(mtimeMs)}"`;
+      headers['Cache-Control'] = 'no-cache';
+      if (request.headers['if-none-match'] === headers.ETag) {
+        pace(response, 304, headers, Buffer.alloc(0));
+        return;
+      }
+    }
+    pace(response, 200, headers, fs.readFileSync(sent));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: (route) => `http://127.0.0.1:${server.address().port}${route}`,
+    requests,
     setDown: (down) => { state.down = down; },
     close: () => new Promise((resolve) => {
       server.close(resolve);
@@ -203,7 +258,8 @@ export async function waits(target) {
 }
 
 export async function waitForProgram(target, count = 1) {
-  await target.waitForFunction((n) => window.webCourse.running() && window.webCourse.waits >= n, count);
+  await target.waitForFunction((n) => window.webCourse && window.webCourse.running() && window.webCourse.waits >= n,
+    count);
 }
 
 export async function waitForEnd(target) {
@@ -228,12 +284,14 @@ export async function type(page, text, frame = page) {
   for (const character of text) await press(page, character === '\n' ? 'Enter' : character, frame);
 }
 
-// The live region's blocks as lines: the heading, each paragraph, each
-// choice, and each row of a table with its cells joined by "; ".
-export async function screenText(frame) {
-  return frame.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen-text :is(h2, p, li, tr)'), (block) =>
-      (block.tagName === 'TR' ? Array.from(block.cells, (cell) => cell.textContent).join('; ') : block.textContent)));
+// The live region's blocks (or those of `region`, such as the large text)
+// as lines: the heading, each paragraph, each choice, and each row of a
+// table with its cells joined by "; ".
+export async function screenText(frame, region = '#screen-text') {
+  return frame.evaluate((region) =>
+    Array.from(document.querySelectorAll(`${region} :is(h2, p, li, tr)`), (block) =>
+      (block.tagName === 'TR' ? Array.from(block.cells, (cell) => cell.textContent).join('; ') : block.textContent)),
+  region);
 }
 
 // The page number of acmodule's screen as its description heads it, or null.
