@@ -109,6 +109,10 @@ msgstr ""
 msgctxt "status"
 msgid "Page #%5d"
 msgstr ""
+
+msgctxt "description pic_resistor_flat"
+msgid "A resistor."
+msgstr ""
 )";
 
 Compiled compile(const std::string& catalogue) {
@@ -156,13 +160,40 @@ msgid "Page #%5d"
 msgstr "Page nº%5d"
 )");
     ASSERT_EQ(compiled.status, 0) << compiled.said;
-    EXPECT_EQ(compiled.said, "fr: 2 of 4 messages translated, 2 shown in English\n");
+    EXPECT_EQ(compiled.said, "fr: 2 of 5 messages translated, 3 shown in English\n");
     EXPECT_NE(compiled.source.find("{\"fr\","), std::string::npos);
     // The page's lines, é in the lesson faces' ISO 8859-1; º in code page 437.
     EXPECT_NE(compiled.source.find("{\"Un\", \"Deux \\351t\\351\"}"), std::string::npos) << compiled.source;
     EXPECT_NE(compiled.source.find("\"Page n\\247%5d\""), std::string::npos) << compiled.source;
     for (const char* left_out : {"Flou", "Disparu"})
         EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
+}
+
+// A description is said, not drawn: it keeps its UTF-8, letters no face
+// has included.
+TEST(Translations, ADescriptionKeepsItsUtf8) {
+    const Compiled compiled = compile(R"(msgctxt "description pic_resistor_flat"
+msgid "A resistor."
+msgstr "Un résistor à 0,5 € ‒ ça marche."
+)");
+    ASSERT_EQ(compiled.status, 0) << compiled.said;
+    EXPECT_NE(compiled.source.find("\"Un r\\303\\251sistor \\303\\240 0,5 \\342\\202\\254"), std::string::npos)
+        << compiled.source;
+}
+
+// The screen said in words follows the language: the page's text from the
+// lesson faces and the keys from the cell fonts, both said in UTF-8; what the
+// catalogue lacks is said in English.
+TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
+    const course::CourseRun course = run_course(10, "<F10><F10><F10><F10><ESC>", {"--language=de", "--describe"});
+    const std::string& said = course.run.out;
+    for (const char* line : {"Page 10\nWillkommen im dritten Modul des Ohmicor-Kurses von KOV.",
+                             "In diesen Schaltungen blieben Spannungen und Ströme konstant.",
+                             "\nF10 Weiter...ESC Beenden...\n",
+                             "Page 30\nThe second module brought in quantities",
+                             "\nPicture: A resistor, drawn as a zigzag,"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
 }
 
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {

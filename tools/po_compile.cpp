@@ -146,7 +146,8 @@ constexpr ContextKind context_kinds[] = {
     {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
     {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
     {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal},
-    {"description", Face::terminal},   // a picture said in words, for a screen reader
+    // A picture and the screen said in words, for a screen reader.
+    {"description", Face::terminal},   {"describe", Face::terminal},
 };
 
 const char* face_name(Face face) {
