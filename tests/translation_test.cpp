@@ -196,6 +196,40 @@ TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
     EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
 }
 
+// The course shell says its messages from the build's shell-messages/LANG.txt
+// beside acmodule, in the language acmodule speaks; English where a language
+// has no file or the locale is C.
+TEST(Translations, TheCourseShellSpeaksTheLanguageAcmoduleSpeaks) {
+    const std::string work = make_temp_dir("shelllanguage");
+    std::filesystem::create_directories(work + "/bin/shell-messages");
+    std::filesystem::create_symlink(program_path("acmodule"), work + "/bin/acmodule");
+    std::filesystem::copy_file(std::filesystem::path(program_path("acmodule")).parent_path() / "course.txt",
+                               work + "/bin/course.txt");
+    std::ofstream(work + "/bin/shell-messages/fr.txt") << "course-shell-messages 1\n"
+                                                          "You will resume at page %s.\n"
+                                                          "Vous reprendrez à la page %s.\n";
+    const struct {
+        const char* environment;
+        const char* option;
+        const char* said;
+    } cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "--language=fr", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE=fr:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE= LC_ALL=fr_CA.UTF-8 LC_MESSAGES= LANG=", "", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE=fr LC_ALL= LC_MESSAGES= LANG=C", "", "You will resume at page 20.\n"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "--language=de", "You will resume at page 20.\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work + "/student");
+        const std::string said = command_output(
+            "cd '" + work + "' && env " + c.environment + " '" + source_path("shell/course-shell") +
+            "' --acmodule=bin/acmodule --tag='" + ACMODULE_LAUNCH_TAG + "' --state=student --headless " +
+            "--keys='<F10><ESC>' " + c.option + " </dev/null 2>/dev/null");
+        EXPECT_EQ(said, c.said) << c.environment << " " << c.option;
+    }
+    std::filesystem::remove_all(work);
+}
+
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
     const struct {
         const char* context;
