@@ -157,14 +157,14 @@ msgstr "Disparu"
 #, c-format
 msgctxt "status"
 msgid "Page #%5d"
-msgstr "Page nº%5d"
+msgstr "Situação nº%5d"
 )");
     ASSERT_EQ(compiled.status, 0) << compiled.said;
     EXPECT_EQ(compiled.said, "fr: 2 of 5 messages translated, 3 shown in English\n");
     EXPECT_NE(compiled.source.find("{\"fr\","), std::string::npos);
-    // The page's lines, é in the lesson faces' ISO 8859-1; º in code page 437.
+    // The page's lines, é in the lesson faces' ISO 8859-1; ç, ã and º in the cells' code page.
     EXPECT_NE(compiled.source.find("{\"Un\", \"Deux \\351t\\351\"}"), std::string::npos) << compiled.source;
-    EXPECT_NE(compiled.source.find("\"Page n\\247%5d\""), std::string::npos) << compiled.source;
+    EXPECT_NE(compiled.source.find("\"Situa\\207\\322o n\\247%5d\""), std::string::npos) << compiled.source;
     for (const char* left_out : {"Flou", "Disparu"})
         EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
 }
@@ -237,7 +237,7 @@ TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
         const char* str;
         const char* said;
     } cases[] = {
-        {"status", "Empty one", "Ãgua", "'Ã' (U+00C3) in the translation of \"status\" cannot be drawn by the cell fonts"},
+        {"status", "Empty one", "Œuvre", "'Œ' (U+0152) in the translation of \"status\" cannot be drawn by the cell fonts"},
         {"page 10", "One\\nTwo", "Un €", "'€' (U+20AC) in the translation of \"page 10\" cannot be drawn by the lesson faces"},
         {"page 10", "One\\nTwo", "Un\\tdeux", "(U+0009) in the translation of \"page 10\""},
         {"status", "Page #%5d", "Page %s", "the translation of \"status\" must have the printf conversions of the English"},
