@@ -79,7 +79,7 @@ test('the live region reads the page text and which answers are selected', async
   const lesson = await screenText(page);
   assert.equal(lesson.length, 3, 'the heading, the text as one paragraph, the status row');
   assert.equal(lesson[0], 'Page 10');
-  assert.match(lesson[1], /^Welcome to the third module of the Ohmicor course .* first look at spectral analysis\.$/);
+  assert.match(lesson[1], /^Welcome to the third module of the Ohmicor course .* which takes a signal apart\.$/);
   assert.equal(lesson[2], 'F10 Continues...ESC Halts...');
   await context.close();
 
