@@ -234,7 +234,8 @@ const PictureDescription entries[] = {
      "so f = 66 Hz.",
      ""},
     {"pic_frequency_control",
-     "An arrow labelled Frequency: the control that turns the source's frequency up and down.",
+     "An arrow labelled Frequency points up to the top left corner of the screen, where the "
+     "source's frequency is shown.",
      ""},
     {"pic_capacitor_demo_circuit",
      "A 10 V source drives a 4.7 mfd capacitor in series with a 4.0 ohm load. A voltmeter is "
