@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cell_font.h"
+#include "code_page_437.h"
 #include "fon_format.h"
 #include "raster.h"
 #include "trace.h"
@@ -247,6 +248,16 @@ constexpr BuiltFace built_faces[] = {
 
 std::string built_path(const BuiltFace& face) { return std::string(ACM_FONT_DIR) + "/" + face.file + ".FON"; }
 
+// The letters German, Spanish, French, Portuguese and Italian need most,
+// in ISO 8859-1, and one ASCII letter.
+std::vector<int> latin1_letters_and(int ascii) {
+    std::vector<int> letters{ascii};
+    for (unsigned char c : std::string("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xE9\xE8\xEA\xE0\xE7\xF1\xD1\xE1\xED\xF3\xFA"
+                                       "\xC9\xBF\xA1\xAB\xBB\xE3\xF5\xE2\xF4\xEE\xFB\xEB\xEF\xF9\xF2\xEC\xB5\xB0"))
+        letters.push_back(c);
+    return letters;
+}
+
 TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
     ASSERT_EQ(pc::register_fonts(ACM_FONT_DIR), 8);
     for (const BuiltFace& face : built_faces) {
@@ -257,12 +268,14 @@ TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
         EXPECT_EQ(font.height, face.height);
         EXPECT_EQ(font.width, face.width);
         EXPECT_EQ(font.screen_lines, face.screen_lines);
-        // Printable ASCII is all there, and letters have ink.
+        // Printable ASCII and ISO 8859-1 are all there, and letters have ink.
         ASSERT_LE(font.first, ' ');
-        ASSERT_GE(font.last, '~');
-        bool inked = false;
-        for (uint8_t row : pc::fon_glyph(font, 'M')->rows) inked = inked || row;
-        EXPECT_TRUE(inked) << name;
+        ASSERT_EQ(font.last, 255);
+        for (int c : latin1_letters_and('M')) {
+            bool inked = false;
+            for (uint8_t row : pc::fon_glyph(font, c)->rows) inked = inked || row;
+            EXPECT_TRUE(inked) << name << " " << c;
+        }
         if (face.screen_lines != 0) continue;
 
         std::string options = "t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width);
@@ -288,15 +301,16 @@ struct Shown {
     std::vector<std::string> ink;
 };
 
-Shown show_glyph(char c, int16_t height) {
+Shown show_glyph(int c, int16_t height) {
     constexpr int16_t pen_x = 100, pen_y = 50;
     pc::set_color(0);
     pc::rectangle(true, 0, 0, 639, 199);
     pc::set_color(1);
     pc::move_to(pen_x, pen_y);
-    pc::draw_text(std::string(1, c));
+    const std::string text(1, static_cast<char>(c));
+    pc::draw_text(text);
     Shown shown;
-    shown.advance = pc::text_extent(std::string(1, c));
+    shown.advance = pc::text_extent(text);
     int top = height, bottom = -1;
     for (int y = 0; y < height; ++y)
         for (int x = pen_x - 40; x < pen_x + 80; ++x)
@@ -319,6 +333,8 @@ Shown show_glyph(char c, int16_t height) {
     return shown;
 }
 
+bool is_latin1_letter(int c) { return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
 // Pixels that differ between a glyph's ink and its mirror image.
 int mirror_difference(const std::vector<std::string>& ink) {
     int differ = 0;
@@ -338,10 +354,11 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
         ASSERT_TRUE(pc::read_fon_file(built_path(face), file));
         ASSERT_EQ(pc::set_font("t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width) + "b"), 0);
 
-        std::vector<std::pair<char, Shown>> glyphs;
-        for (char c = ' '; c <= '~'; ++c) {
+        // Printable ASCII, then the signs and letters of ISO 8859-1.
+        std::vector<std::pair<int, Shown>> glyphs;
+        for (int c = ' '; c <= 255; c = c == '~' ? 160 : c + 1) {
             glyphs.emplace_back(c, show_glyph(c, face.height));
-            ASSERT_EQ(glyphs.back().second.advance, fon_glyph(file, static_cast<unsigned char>(c))->advance)
+            ASSERT_EQ(glyphs.back().second.advance, fon_glyph(file, c)->advance)
                 << "the mode's face is the file's";
         }
         // Whatever follows whatever, one blank column stays between their ink.
@@ -351,16 +368,16 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
             if (!left.inked) continue;
             for (const auto& [b, right] : glyphs) {
                 if (!right.inked || left.advance + right.first - left.last - 1 >= 1) continue;
-                if (++touching <= 8) some += std::string(" ") + a + b;
+                if (++touching <= 8) some += " " + std::to_string(a) + "+" + std::to_string(b);
             }
         }
         EXPECT_EQ(touching, 0) << "pairs without a blank column between them, such as" << some;
-        // No two letters or digits look the same.
-        std::map<std::vector<std::string>, char> seen;
+        // No two letters or digits look the same, accented or not.
+        std::map<std::vector<std::string>, int> seen;
         for (const auto& [c, shown] : glyphs) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+            if (!(c < 128 ? std::isalnum(c) : is_latin1_letter(c))) continue;
             auto [at, fresh] = seen.emplace(shown.ink, c);
-            EXPECT_TRUE(fresh) << "'" << c << "' looks like '" << at->second << "'";
+            EXPECT_TRUE(fresh) << "character " << c << " looks like character " << at->second;
         }
         // An x is as good as mirror-symmetric; an r must not be, or it reads as one.
         const Shown& r = glyphs['r' - ' '].second;
@@ -537,6 +554,39 @@ TEST_F(Fonts, SettingAFontAndDrawingTextAreTraced) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::vector<std::string> expected = {"font \"t'tms rmn'h14b\" 15", "text 3 4 \"say \\\"hi\\\"\""};
     EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The status line and the text screens write every letter of ISO 8859-1:
+// each has a cell of the cells' code page, with ink, unlike every other
+// letter's cell and unlike its letter without the accent.
+TEST(CellFonts, EveryLetterOfIso8859_1HasItsOwnInkedCell) {
+    std::vector<uint8_t> bytes;
+    for (uint16_t code = 0xC0; code <= 0xFF; ++code) {
+        if (code == 0xF7) continue;   // the division sign
+        int found = -1;
+        for (int high = 0; high < 128; ++high)
+            if (pc::CODE_PAGE_437_HIGH[high] == code) found = 0x80 + high;
+        ASSERT_GE(found, 0) << "U+" << std::hex << code << " has no cell";
+        bytes.push_back(static_cast<uint8_t>(found));
+    }
+    for (const int16_t height : {8, 14, 16}) {
+        const pc::CellFont& font = pc::cell_font(height);
+        const auto glyph = [&](int c) {
+            return std::vector<uint8_t>(font.rows + c * font.height, font.rows + (c + 1) * font.height);
+        };
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const std::vector<uint8_t> rows = glyph(bytes[i]);
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](uint8_t row) { return row != 0; }))
+                << "cell " << int(bytes[i]) << " at height " << height;
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(rows, glyph(bytes[j])) << int(bytes[i]) << " " << int(bytes[j]);
+            for (int ascii : {'A', 'E', 'I', 'O', 'U', 'Y', 'a', 'o', 'y'})
+                EXPECT_NE(rows, glyph(ascii)) << int(bytes[i]) << " looks like " << char(ascii);
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "keyboard.h"
+#include "language.h"
 #include "presenter.h"
 #include "screen_description.h"
 #include "small_file.h"
@@ -75,6 +76,9 @@ Options parse_options(int argc, char** argv) {
         } else if (starts_with(arg, "--trace=", value)) {
             options.trace_file = value;
             if (value.empty()) options.error = "--trace needs a file";
+        } else if (starts_with(arg, "--language=", value)) {
+            options.language = value;
+            if (value.empty()) options.error = "--language needs a language, like de or es";
         } else if (starts_with(arg, "--scale=", value)) {
             char* end = nullptr;
             long scale = std::strtol(value.c_str(), &end, 10);
@@ -100,7 +104,8 @@ Options parse_options(int argc, char** argv) {
 }
 
 const char* options_help() {
-    return "  --adapter=KIND    the graphics adapter the program sees: vga (default), ega,\n"
+    return tr("help",
+           "  --adapter=KIND    the graphics adapter the program sees: vga (default), ega,\n"
            "                    cga, mcga, hercules, other or none\n"
            "  --headless        no window; keys come only from --keys\n"
            "  --keys=SCRIPT     keys to type first; <F10>, <ESC>, <ENTER>, <BKSP>, <UP>...\n"
@@ -113,8 +118,16 @@ const char* options_help() {
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
+           "  --language=LANG   speak LANG (de, es...) instead of the environment's language\n"
            "  --message-box=TEXT show TEXT in a message box of the desktop, and end\n"
-           "  --help, --version\n";
+           "  --help, --version\n");
+}
+
+void use_language(const Options& options) {
+    const std::string language = choose_language(options.language);
+    set_language(language);
+    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
+        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
 }
 
 bool start_platform(const Options& options) {

@@ -21,6 +21,7 @@ struct Options {
     int scale = 0;               // 0: the window picks a size that fits
     bool fullscreen = false;
     uint32_t phosphor = 0xFFFFFF;
+    std::string language;        // empty: as the environment says
     bool help = false;
     bool version = false;
     bool has_message_box = false;    // --message-box=TEXT: show TEXT and end
@@ -34,6 +35,10 @@ struct Options {
 Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();
+
+// Speaks the language of --language, else of the environment (before
+// --help, which speaks it too).
+void use_language(const Options& options);
 
 // Trace, key script, snapshots, adapter and presenter from the options.
 // When a window was asked for and cannot be opened, the adapter is none.

@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "number_input.h"
+#include "platform/language.h"
 #include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
+#include "platform/trace.h"
 #include "screen_words.h"
 #include "sine_table.h"
 
@@ -32,14 +35,16 @@ constexpr int16_t REAL_WIDTH = 10;
 constexpr int16_t REAL_DECIMALS = 2;
 constexpr int16_t PHASE_WIDTH = 3;
 
-constexpr const char* TITLE = "FREQUENCY SYNTHESIS PROGRAM";
-constexpr const char* HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
-constexpr const char* COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
-
 // What a value refused with a beep is said to have to be.
-const char* const FREQUENCY_REFUSED = "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.";
-const char* const AMPLITUDE_REFUSED = "Refused with a beep: the amplitude must be a number from 0 to 10.";
-const char* const PHASE_REFUSED = "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.";
+const char* frequency_refused() {
+    return pc::tr("describe", "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.");
+}
+const char* amplitude_refused() {
+    return pc::tr("describe", "Refused with a beep: the amplitude must be a number from 0 to 10.");
+}
+const char* phase_refused() {
+    return pc::tr("describe", "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.");
+}
 
 // Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
 bool is_command(int16_t number) {
@@ -82,9 +87,18 @@ void draw_table() {
     paint_colours();
     pc::clear_window();
     pc::move_cursor(PROMPT_COLUMN, 2);
-    pc::write_string(TITLE);
+    pc::write_string(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM"));
+    // Numbers are read and written with a point in every language; where the
+    // language writes a decimal comma the screen says so under the title.
+    // TRANSLATORS: the decimal separator your language writes in prose.
+    if (std::string_view(pc::tr("number", ".")) != ".") {
+        pc::move_cursor(PROMPT_COLUMN, 3);
+        pc::write_string(pc::tr("screen", "Type numbers with a decimal point: 2.5, not 2,5"));
+    }
     pc::move_cursor(PROMPT_COLUMN, 4);
-    pc::write_string(HEADINGS);
+    // TRANSLATORS: each heading starts above its column of numbers (the
+    // columns start at characters 3, 13, 33 and 54 of this line).
+    pc::write_string(pc::tr("screen", "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)"));
     for (int16_t n = 1; n <= SINE_COUNT; ++n) {
         const SineEntry& entry = sine_table[n - 1];
         const int16_t row = static_cast<int16_t>(FIRST_ENTRY_ROW + n - 1);
@@ -112,7 +126,7 @@ void write_prompt(const char* text, int16_t n, int16_t width, const char* range)
     pc::write_integer(n, width);
     pc::write_string(": ");
     save_cursor();
-    describe_prompt(std::string(text) + " " + std::to_string(n) + " (" + range + "):");
+    describe_prompt(pc::utf8_of_cells(text) + " " + std::to_string(n) + " (" + range + "):");
 }
 
 // Asks until the value converts and lies in low..high; then writes it over
@@ -140,7 +154,7 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
         restore_cursor();
         read_int_line(value, converted);
         if (converted && value >= low && value <= high) break;
-        pc::describe_event(PHASE_REFUSED);
+        pc::describe_event(phase_refused());
         error_beep();
     }
     restore_cursor();
@@ -151,16 +165,16 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
 
 void edit_entry(int16_t n) {
     SineEntry& entry = sine_table[n - 1];
-    write_prompt("Enter Frequency #", n, 2, "0-20K Hz, 0 empties the entry");
-    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, FREQUENCY_REFUSED);
+    write_prompt(pc::tr("screen", "Enter Frequency #"), n, 2, pc::tr("describe", "0-20K Hz, 0 empties the entry"));
+    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, frequency_refused());
     if (!(entry.frequency > DELETED_AT_OR_BELOW)) {
         entry.amplitude = 0;
         entry.phase = 0;
         return;
     }
-    write_prompt("Enter Amplitude #", n, 0, "0-10");
-    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, AMPLITUDE_REFUSED);
-    write_prompt("Enter Phase #", n, 0, "0-360 degrees");
+    write_prompt(pc::tr("screen", "Enter Amplitude #"), n, 0, pc::tr("describe", "0-10"));
+    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, amplitude_refused());
+    write_prompt(pc::tr("screen", "Enter Phase #"), n, 0, pc::tr("describe", "0-360 degrees"));
     ask_int(entry.phase, 0, HIGHEST_PHASE);
 }
 
@@ -181,9 +195,13 @@ void show_entry_screen() {
         pc::end_line();
         pc::end_line();
         pc::move_cursor(PROMPT_COLUMN, pc::cursor_row());
-        pc::write_string(COMMAND_PROMPT);
+        const char* command_prompt = pc::tr("screen", "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ");
+        pc::write_string(command_prompt);
         save_cursor();
-        describe_prompt(std::string(COMMAND_PROMPT, std::strlen(COMMAND_PROMPT) - 1) + " 1-10 edits that entry.");
+        std::string said = pc::utf8_of_cells(command_prompt);
+        while (!said.empty() && said.back() == ' ') said.pop_back();
+        // TRANSLATORS: said after the prompt "Which do you wish to change?...".
+        describe_prompt(said + " " + pc::tr("describe", "1-10 edits that entry."));
         bool converted = false;
         do {
             restore_cursor();

@@ -18,6 +18,7 @@
 #include "draw/voltmeter.h"
 #include "pictures/demo_pictures.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
 #include "runner/status.h"
@@ -60,10 +61,11 @@ void update_readings(const SweepDemo& demo, float f) {
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, load_reading(z));
     show_impedance_readout(z);
     char text[80];
-    std::snprintf(text, sizeof text, "Frequency = %5.0f Hz ", static_cast<double>(f));
+    std::snprintf(text, sizeof text, pc::tr("status", "Frequency = %5.0f Hz "), static_cast<double>(f));
     pc::write_cells(text);
-    char words[120];
-    std::snprintf(words, sizeof words, "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms.",
+    char words[240];
+    // TRANSLATORS: a sweep's readings as said after each step: the frequency, the voltmeter and the impedance.
+    std::snprintf(words, sizeof words, pc::tr("describe", "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms."),
                   static_cast<double>(f), static_cast<double>(load_reading(z)), static_cast<double>(z));
     describe_readings(words);
 }
@@ -91,7 +93,7 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
         if (call.routine) call.routine(call.dx, call.dy);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
     page_words = pc::described_screen();
-    describe_readings("The voltmeter reads 0.0.");
+    describe_readings(pc::tr("describe", "The voltmeter reads 0.0."));
     while (!done) {
         if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
         const int16_t scan = pc::read_key();
@@ -142,7 +144,7 @@ void show_impedance_readout(float z) {
     pc::set_color(LIGHT_BLUE);
     pc::rectangle(true, to_screen_x(630), to_screen_y(205), to_screen_x(779), to_screen_y(160));
     char text[80];
-    std::snprintf(text, sizeof text, "Z = %5.1f", static_cast<double>(z));
+    std::snprintf(text, sizeof text, pc::tr("sweep", "Z = %5.1f"), static_cast<double>(z));
     draw_label(text, 630, 200, 4, WHITE);
     pc::set_color(remembered);
 }

@@ -12,6 +12,7 @@
 #include "lessons/page_words.h"
 #include "lessons/show_page.h"
 #include "platform/screen_description.h"
+#include "platform/trace.h"
 #include "quiz/quiz_catalogue.h"
 #include "quiz/ask_quiz.h"
 #include "runner/current_page.h"
@@ -36,7 +37,8 @@ void run_demonstration(const PageRow& row) {
     const PageText* text = find_page_text(row.page);
     if (!row.sweep || !text) return;
     pc::describe_screen(page_words(row, display_mode));
-    run_sweep_demo(*row.sweep, text->lines, lines_in(text->lines), row.panel_x, row.top_y);
+    const PageText shown = shown_text(*text);
+    run_sweep_demo(*row.sweep, shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
     current_page = row.next;
     show_status_line(row.page);
 }
@@ -46,7 +48,7 @@ PageKind run_page(int16_t page) {
     switch (row.kind) {
     case PageKind::lesson: {
         std::vector<std::string> words = page_words(row, display_mode);
-        words.push_back(LESSON_KEYS);
+        words.push_back(pc::utf8_of_cells(lesson_keys()));
         pc::describe_screen(std::move(words));
         show_page(row);
         break;

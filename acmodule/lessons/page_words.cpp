@@ -8,20 +8,29 @@
 #include "lessons/lesson_text.h"
 #include "pictures/catalogue.h"
 #include "pictures/descriptions.h"
+#include "platform/language.h"
+#include "platform/trace.h"
 
 std::string page_heading(int16_t page) { return "Page " + std::to_string(page); }
 
 std::string picture_words(Illustration routine) {
     const CatalogueEntry* entry = find_picture(routine);
     const PictureDescription* description = entry ? find_description(entry->name) : nullptr;
-    return description ? std::string("Picture: ") + description->words : std::string();
+    if (!description) return "";
+    const std::string context = std::string("description ") + entry->name;
+    // TRANSLATORS: said before each picture's description; keep the colon and the blank.
+    return std::string(pc::tr("describe", "Picture: ")) + pc::tr(context.c_str(), description->words);
 }
 
 std::vector<std::string> page_words(const PageRow& row, int16_t mode) {
     std::vector<std::string> words = {page_heading(row.page)};
-    if (const PageText* text = find_page_text(row.page))
-        for (std::string& paragraph : panel_paragraphs(text->lines, lines_in(text->lines)))
-            words.push_back(std::move(paragraph));
+    // The text as the page shows it, in the selected language; the lesson
+    // faces' Latin-1 said in UTF-8.
+    if (const PageText* text = find_page_text(row.page)) {
+        const PageText shown = shown_text(*text);
+        for (const std::string& paragraph : panel_paragraphs(shown.lines, lines_in(shown.lines)))
+            words.push_back(pc::utf8_of_latin1(paragraph));
+    }
     std::vector<PictureCall> calls;
     for (const PictureCall& call : pictures_for_mode(row, mode).calls) calls.push_back(call);
     if (row.sweep)

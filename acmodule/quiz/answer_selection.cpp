@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
+#include "platform/trace.h"
 #include "runner/status.h"
 
 namespace {
@@ -80,7 +81,7 @@ void show_question(const char* const* lines, int16_t count) {
     for (int16_t i = 0; i < count; ++i)
         text_at(QUESTION_X, static_cast<int16_t>(QUESTION_TOP - step * i), lines[i]);
     pc::set_color(remembered);
-    for (const std::string& paragraph : panel_paragraphs(lines, count)) describe_line(paragraph);
+    for (const std::string& paragraph : panel_paragraphs(lines, count)) describe_line(pc::utf8_of_latin1(paragraph));
 }
 
 void show_choices(const char* const* lines, int16_t count) {
@@ -99,10 +100,10 @@ void show_choices(const char* const* lines, int16_t count) {
     for (int16_t i = 0; i < count; ++i) {
         std::string text;
         for (const std::string& part : panel_paragraphs(&lines[i], 1)) text += part;
-        choice_texts.push_back(text);
+        choice_texts.push_back(pc::utf8_of_latin1(text));
         describe_line(choice_words(i, false));
     }
-    describe_line(QUIZ_KEYS);
+    describe_line(pc::utf8_of_cells(quiz_keys()));
 }
 
 

@@ -12,10 +12,11 @@
 
 QuizOutcome ask_quiz(const QuizRecord& quiz) {
     const int16_t choices = lines_in(quiz.choices);
+    const QuizRecord shown = shown_quiz(quiz);
     clear_status_line();
     clear_text_area();
-    show_question(quiz.question, lines_in(quiz.question));
-    show_choices(quiz.choices, choices);
+    show_question(shown.question, lines_in(shown.question));
+    show_choices(shown.choices, choices);
     const Answer answer = read_answer(choices);
     if (answer.halted) return QuizOutcome::halted;
     // The course shell and the browser's LMS record follow the answers here.

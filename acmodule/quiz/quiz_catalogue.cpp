@@ -6,6 +6,10 @@
 // table; ask_quiz.cpp shows and reads a quiz.
 #include "quiz/quiz_catalogue.h"
 
+#include <string>
+
+#include "platform/language.h"
+
 namespace {
 
 constexpr QuizRecord quizzes[] = {
@@ -162,4 +166,13 @@ const QuizRecord* find_quiz(int16_t page) {
     for (const QuizRecord& quiz : quiz_catalogue)
         if (quiz.page == page) return &quiz;
     return nullptr;
+}
+
+QuizRecord shown_quiz(const QuizRecord& quiz) {
+    QuizRecord shown = quiz;
+    const std::string context = "quiz " + std::to_string(quiz.page);
+    pc::tr_lines(context, shown.question, MAX_QUESTION_LINES);
+    for (int i = 0; i < MAX_CHOICES && shown.choices[i]; ++i)
+        shown.choices[i] = pc::tr((context + " F" + std::to_string(i + 1)).c_str(), shown.choices[i]);
+    return shown;
 }

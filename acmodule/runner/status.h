@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
-// The keys the status line names on a lesson page and on a quiz.
-constexpr const char* LESSON_KEYS = "F10 Continues...ESC Halts...";
-constexpr const char* QUIZ_KEYS = "Select your answer(s), then press F10...";
+// The status line's prompt on a lesson page (">> F10 Continues...ESC
+// Halts..." in English), the keys it names without its arrows (as they are
+// said), and the quiz prompt, in the selected language.
+const char* lesson_prompt();
+const char* lesson_keys();
+const char* quiz_keys();
 
 // The lesson prompt with the page number; page 0 gives the quiz prompt.
 void show_status_line(int16_t page);

@@ -77,6 +77,7 @@ export class BrowserProgress {
     this.course = course;
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
+    this.language = '';   // a browser has no learner preference of the LMS's
     this.known = true;
     this.mastery = null;   // passed or failed is for an LMS to ask
     this.latest = null;
@@ -159,6 +160,7 @@ const DATA_MODELS = {
     scaled: false,
     mastery: 'cmi.student_data.mastery_score',
     masteryScale: 1,
+    language: 'cmi.student_preference.language',
   },
   [SCORM_2004.name]: {
     standard: '2004',
@@ -174,6 +176,7 @@ const DATA_MODELS = {
     scaled: true,
     mastery: 'cmi.scaled_passing_score',
     masteryScale: 100,
+    language: 'cmi.learner_preference.language',
   },
 };
 
@@ -215,6 +218,8 @@ export class LmsProgress {
     this.nextInteraction = Number.isInteger(count) && count > 0 ? count : 0;
     this.interactionsRefused = false;
     this.mastery = masteryOf(session.get(model.mastery), model.masteryScale);
+    // The learner's language as the LMS keeps it ("de", "es-MX"); '' for none.
+    this.language = session.get(model.language) ?? '';
     if (!opened) {
       this.problem = `The LMS did not open this session: ${describeProblem(refusal)}. ` +
         (this.known ? 'Your place was read from the LMS. ' : 'Your place in the module could not be read from it. ') +
