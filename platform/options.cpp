@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "keyboard.h"
+#include "language.h"
 #include "presenter.h"
 #include "small_file.h"
 #include "snapshot.h"
@@ -74,6 +75,9 @@ Options parse_options(int argc, char** argv) {
         } else if (starts_with(arg, "--trace=", value)) {
             options.trace_file = value;
             if (value.empty()) options.error = "--trace needs a file";
+        } else if (starts_with(arg, "--language=", value)) {
+            options.language = value;
+            if (value.empty()) options.error = "--language needs a language, like de or es";
         } else if (starts_with(arg, "--scale=", value)) {
             char* end = nullptr;
             long scale = std::strtol(value.c_str(), &end, 10);
@@ -110,6 +114,7 @@ const char* options_help() {
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
+           "  --language=LANG   speak LANG (de, es...) instead of the environment's language\n"
            "  --help, --version\n";
 }
 
@@ -118,6 +123,10 @@ bool start_platform(const Options& options) {
         std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
         return false;
     }
+    const std::string language = choose_language(options.language);
+    set_language(language);
+    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
+        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
     std::vector<std::vector<Key>> groups;
     std::string error;
     if (options.has_keys && !parse_key_script(options.keys, groups, error)) {

@@ -21,6 +21,7 @@ struct Options {
     bool fullscreen = false;
     bool mute = false;           // tonweave: do not play the plotted sum
     uint32_t phosphor = 0xFFFFFF;
+    std::string language;        // empty: as the environment says
     bool help = false;
     bool version = false;
     std::vector<std::string> args;   // everything that is not an option

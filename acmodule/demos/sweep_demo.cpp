@@ -15,6 +15,7 @@
 #include "draw/voltmeter.h"
 #include "pictures/demo_pictures.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/raster.h"
 #include "runner/status.h"
 
@@ -44,7 +45,7 @@ void update_readings(const SweepDemo& demo, float f) {
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, load_reading(z));
     show_impedance_readout(z);
     char text[80];
-    std::snprintf(text, sizeof text, "Frequency = %5.0f Hz ", static_cast<double>(f));
+    std::snprintf(text, sizeof text, pc::tr("status", "Frequency = %5.0f Hz "), static_cast<double>(f));
     pc::write_cells(text);
 }
 
@@ -120,7 +121,7 @@ void show_impedance_readout(float z) {
     pc::set_color(LIGHT_BLUE);
     pc::rectangle(true, to_screen_x(630), to_screen_y(205), to_screen_x(779), to_screen_y(160));
     char text[80];
-    std::snprintf(text, sizeof text, "Z = %5.1f", static_cast<double>(z));
+    std::snprintf(text, sizeof text, pc::tr("sweep", "Z = %5.1f"), static_cast<double>(z));
     draw_label(text, 630, 200, 4, WHITE);
     pc::set_color(remembered);
 }

@@ -8,6 +8,7 @@
 #include "display/font_select.h"
 #include "draw/draw_common.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/raster.h"
 
 void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour) {
@@ -17,7 +18,7 @@ void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int1
     select_font(size_class);
     pc::move_to(to_screen_x(x), to_screen_y(y));
     pc::set_color(used);
-    pc::draw_text(text);
+    pc::draw_text(pc::tr("label", text));
     pc::set_color(remembered);
 }
 

@@ -29,7 +29,8 @@ void run_quiz(const PageRow& row) {
 void run_demonstration(const PageRow& row) {
     const PageText* text = find_page_text(row.page);
     if (!row.sweep || !text) return;
-    run_sweep_demo(*row.sweep, text->lines, lines_in(text->lines), row.panel_x, row.top_y);
+    const PageText shown = shown_text(*text);
+    run_sweep_demo(*row.sweep, shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
     current_page = row.next;
     show_status_line(row.page);
 }

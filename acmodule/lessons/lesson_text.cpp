@@ -3,6 +3,10 @@
 // its widest line; leading blanks are drawn and count towards the width.
 #include "lessons/lesson_text.h"
 
+#include <string>
+
+#include "platform/language.h"
+
 namespace {
 
 const PageText texts[] = {
@@ -677,4 +681,10 @@ const PageText* find_page_text(int16_t page) {
     for (const PageText& text : lesson_texts)
         if (text.page == page) return &text;
     return nullptr;
+}
+
+PageText shown_text(const PageText& text) {
+    PageText shown = text;
+    pc::tr_lines("page " + std::to_string(text.page), shown.lines, MAX_PAGE_LINES);
+    return shown;
 }

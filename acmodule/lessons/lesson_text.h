@@ -17,3 +17,5 @@ extern const std::span<const PageText> lesson_texts;
 
 // The text of a page, or nullptr when the page has none.
 const PageText* find_page_text(int16_t page);
+// A page's text as the selected language shows it.
+PageText shown_text(const PageText& text);

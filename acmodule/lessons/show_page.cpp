@@ -16,7 +16,10 @@ void show_page(const PageRow& row) {
     if (row.frame_redraw) draw_screen_frame();
     clear_status_line();
     clear_text_area();
-    if (text) show_text_block(text->lines, lines_in(text->lines), row.panel_x, row.top_y);
+    if (text) {
+        const PageText shown = shown_text(*text);
+        show_text_block(shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
+    }
     for (const PictureCall& call : pictures_for_mode(row, display_mode).calls)
         if (call.routine) call.routine(call.dx, call.dy);
     // Pictures leave the font of their last label; the rows that need it

@@ -7,6 +7,7 @@
 
 #include "draw/panels.h"
 #include "draw/screen_frame.h"
+#include "platform/language.h"
 #include "platform/trace.h"
 #include "quiz/answer_selection.h"
 #include "runner/status.h"
@@ -169,12 +170,22 @@ const QuizRecord* find_quiz(int16_t page) {
     return nullptr;
 }
 
+QuizRecord shown_quiz(const QuizRecord& quiz) {
+    QuizRecord shown = quiz;
+    const std::string context = "quiz " + std::to_string(quiz.page);
+    pc::tr_lines(context, shown.question, MAX_QUESTION_LINES);
+    for (int i = 0; i < MAX_CHOICES && shown.choices[i]; ++i)
+        shown.choices[i] = pc::tr((context + " F" + std::to_string(i + 1)).c_str(), shown.choices[i]);
+    return shown;
+}
+
 QuizOutcome ask_quiz(const QuizRecord& quiz) {
     const int16_t choices = lines_in(quiz.choices);
+    const QuizRecord shown = shown_quiz(quiz);
     clear_status_line();
     clear_text_area();
-    show_question(quiz.question, lines_in(quiz.question));
-    show_choices(quiz.choices, choices);
+    show_question(shown.question, lines_in(shown.question));
+    show_choices(shown.choices, choices);
     const Answer answer = read_answer(choices);
     if (answer.halted) return QuizOutcome::halted;
     // The course shell and the browser's LMS record follow the answers here.

@@ -21,6 +21,9 @@ extern const std::span<const QuizRecord> quiz_catalogue;
 
 // The record of a quiz page, or nullptr.
 const QuizRecord* find_quiz(int16_t page);
+// A quiz's question and choices as the selected language shows them; the
+// expected answer is the English one's.
+QuizRecord shown_quiz(const QuizRecord& quiz);
 
 enum class QuizOutcome : uint8_t { right, wrong, halted };
 

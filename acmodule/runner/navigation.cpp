@@ -3,6 +3,7 @@
 #include "runner/navigation.h"
 
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "runner/current_page.h"
 #include "runner/history.h"
 #include "runner/status.h"
@@ -53,6 +54,6 @@ void wait_for_navigation() {
     const NavigationStep step = navigation_step(key, current_page, history_depth, page_history);
     history_depth = step.depth;
     if (step.push) push_history(step.page);
-    if (step.notice) show_notice("can't back up further...");
+    if (step.notice) show_notice(pc::tr("status", "can't back up further..."));
     current_page = step.page;
 }

@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/language.h"
 #include "platform/raster.h"
 
 void show_status_line(int16_t page) {
     pc::set_text_position(1, 1);
     if (page == 0) {
-        pc::write_cells("Select your answer(s), then press F10...");
+        pc::write_cells(pc::tr("status", "Select your answer(s), then press F10..."));
         return;
     }
-    pc::write_cells(">> F10 Continues...ESC Halts...");
+    pc::write_cells(pc::tr("status", ">> F10 Continues...ESC Halts..."));
     char number[24];
-    std::snprintf(number, sizeof number, "OKU Page #%5d", page);
+    std::snprintf(number, sizeof number, pc::tr("status", "OKU Page #%5d"), page);
     pc::set_text_position(1, 65);
     pc::write_cells(number);
 }

@@ -1,0 +1,99 @@
+#include "language.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace pc {
+namespace {
+
+const Catalogue* selected = nullptr;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// "de_AT.UTF-8@euro" -> "de_AT"
+std::string without_codeset(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+bool is_c_locale(const std::string& locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+// The catalogue for one preference: the whole name, else its language alone;
+// "en" stands for English, which every program speaks without one.
+bool match(const std::string& preference, std::string& chosen) {
+    const std::string name = without_codeset(preference);
+    if (name.empty()) return false;
+    const std::string alone = name.substr(0, name.find('_'));
+    for (const std::string& candidate : {name, alone}) {
+        if (candidate == "en" || find_catalogue(candidate)) {
+            chosen = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string choose_language(const std::string& asked) {
+    std::string chosen;
+    if (!asked.empty()) return match(asked, chosen) ? chosen : "en";
+    std::string locale = environment("LC_ALL");
+    if (locale.empty()) locale = environment("LC_MESSAGES");
+    if (locale.empty()) locale = environment("LANG");
+    if (is_c_locale(locale)) return "en";
+    const std::string list = environment("LANGUAGE");
+    for (size_t start = 0; start < list.size();) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        if (match(list.substr(start, end - start), chosen)) return chosen;
+        start = end + 1;
+    }
+    return match(locale, chosen) ? chosen : "en";
+}
+
+const Catalogue* find_catalogue(const std::string& language) {
+    for (const Catalogue& catalogue : catalogues)
+        if (language == catalogue.language) return &catalogue;
+    return nullptr;
+}
+
+bool set_language(const std::string& language) {
+    selected = find_catalogue(language);
+    return selected != nullptr;
+}
+
+const char* language() { return selected ? selected->language : "en"; }
+
+const Translation* find_translation(const char* context, std::string_view english) {
+    if (!selected) return nullptr;
+    std::string key = context;
+    key += '\4';
+    key += english;
+    const auto& messages = selected->messages;
+    const auto found = std::lower_bound(messages.begin(), messages.end(), key,
+        [](const Translation& message, const std::string& k) { return std::strcmp(message.key, k.c_str()) < 0; });
+    if (found == messages.end() || key != found->key) return nullptr;
+    return &*found;
+}
+
+const char* tr(const char* context, const char* english) {
+    const Translation* translation = find_translation(context, english);
+    return translation ? translation->text : english;
+}
+
+void tr_lines(const std::string& context, const char** lines, int places) {
+    if (!selected) return;
+    std::string english;
+    for (int i = 0; i < places && lines[i]; ++i) english += (i ? "\n" : "") + std::string(lines[i]);
+    const Translation* translation = find_translation(context.c_str(), english);
+    if (!translation) return;
+    for (int i = 0; i < places; ++i) lines[i] = i < translation->line_count ? translation->lines[i] : nullptr;
+}
+
+}  // namespace pc

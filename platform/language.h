@@ -1,0 +1,54 @@
+// language - the language the programs speak and their translated texts.
+// The catalogues of po/ are compiled into tables at build time
+// (translations.cpp in the build folder); nothing is read at run time.
+// With no language chosen every text is the English of the sources.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace pc {
+
+// One translated message.  Its key is the message's context, the byte 4 and
+// its English, as gettext keys a message with a context; its text is in the
+// encoding of the face that draws it, and also cut at its line breaks.
+struct Translation {
+    const char* key;
+    const char* text;
+    const char* const* lines;
+    int16_t line_count;
+};
+
+// A language's catalogue, its messages sorted by key (byte order).
+struct Catalogue {
+    const char* language;   // as the catalogue's file is named: "de", "pt_BR"
+    std::span<const Translation> messages;
+};
+
+// Every catalogue the build found in po/.
+extern const std::span<const Catalogue> catalogues;
+
+// The language to speak: `asked` (the --language option) when it is not
+// empty, else the environment as gettext reads it (LANGUAGE, a list of
+// preferences, unless the locale of LC_ALL, LC_MESSAGES or LANG is C; else
+// that locale).  "en" when no catalogue matches: English needs none.
+// "de_AT" takes the "de" catalogue when there is no "de_AT".
+std::string choose_language(const std::string& asked);
+// Selects the catalogue of a language; false (and English) when there is none.
+bool set_language(const std::string& language);
+// The language selected ("en" for English).
+const char* language();
+// The catalogue of a language, or nullptr.
+const Catalogue* find_catalogue(const std::string& language);
+
+// The translation of a message in the selected language, or nullptr when
+// English is selected or the catalogue lacks it.
+const Translation* find_translation(const char* context, std::string_view english);
+// The text to show for a message: its translation, else the English.
+const char* tr(const char* context, const char* english);
+// Lines to show for a message of several lines: its translation's lines
+// (`places` at most, the rest empty), else the English ones unchanged.
+void tr_lines(const std::string& context, const char** lines, int places);
+
+}  // namespace pc

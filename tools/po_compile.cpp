@@ -1,0 +1,348 @@
+// Compiles the catalogues of po/ into the programs' tables: one C++ source
+// with every language's translated messages, each in the encoding of the
+// face that draws it.  A fuzzy, empty or stale message is left out, so the
+// program shows its English; how many each language lacks is printed.  A
+// letter that the message's face cannot draw, or a translation whose printf
+// conversions differ from the English, stops the build naming the message.
+//
+//   po_compile OUTPUT.cpp TEMPLATE.pot [LANG.po...]
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Message {
+    std::string context, id, str;
+    bool fuzzy = false, c_format = false, obsolete = false, has_plural = false;
+    int line = 0;
+};
+
+std::string file_name;
+bool failed = false;
+
+void fail(int line, const std::string& what) {
+    std::fprintf(stderr, "%s:%d: %s\n", file_name.c_str(), line, what.c_str());
+    failed = true;
+}
+
+// The string of a quoted PO line, its escapes undone.
+std::string unquote(const std::string& text, int line) {
+    const size_t open = text.find('"'), close = text.rfind('"');
+    if (open == std::string::npos || close == open) {
+        fail(line, "a quoted string was expected");
+        return "";
+    }
+    std::string out;
+    for (size_t i = open + 1; i < close; ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        switch (c) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case 'a': out += '\a'; break;
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        default: fail(line, std::string("unknown escape \\") + c);
+        }
+    }
+    return out;
+}
+
+std::vector<Message> read_po(const std::string& path) {
+    file_name = path;
+    std::ifstream in(path);
+    if (!in) {
+        fail(0, "cannot read the file");
+        return {};
+    }
+    std::vector<Message> messages;
+    Message current;
+    std::string* field = nullptr;
+    bool started = false;
+    auto finish = [&] {
+        if (started && !current.obsolete) messages.push_back(current);
+        current = Message();
+        field = nullptr;
+        started = false;
+    };
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty()) {
+            finish();
+            continue;
+        }
+        if (text.rfind("#~", 0) == 0) {
+            current.obsolete = true;
+            started = true;
+            continue;
+        }
+        if (text.rfind("#,", 0) == 0) {
+            if (field) finish();
+            current.fuzzy |= text.find("fuzzy") != std::string::npos;
+            current.c_format |= text.find(" c-format") != std::string::npos;
+            continue;
+        }
+        if (text[0] == '#') {
+            if (field) finish();
+            continue;
+        }
+        if (text[0] == '"') {
+            if (field) *field += unquote(text, line);
+            else fail(line, "a string outside a message");
+            continue;
+        }
+        const std::string keyword = text.substr(0, text.find_first_of(" \t"));
+        if (keyword == "msgctxt") {
+            if (field) finish();
+            field = &current.context;
+        } else if (keyword == "msgid") {
+            if (field && field != &current.context) finish();
+            field = &current.id;
+            current.line = line;
+        } else if (keyword == "msgid_plural") {
+            current.has_plural = true;
+            field = nullptr;
+            continue;
+        } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
+            field = &current.str;
+        } else if (keyword.rfind("msgstr[", 0) == 0) {
+            field = nullptr;   // no message of ours has plural forms
+            continue;
+        } else {
+            fail(line, "unknown keyword " + keyword);
+            continue;
+        }
+        started = true;
+        *field += unquote(text, line);
+    }
+    finish();
+    return messages;
+}
+
+// The faces that draw a message, by the first word of its context.
+enum class Face { lesson, cells, terminal };
+
+struct ContextKind {
+    const char* word;
+    Face face;
+};
+
+constexpr ContextKind context_kinds[] = {
+    {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
+    {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
+    {"message", Face::terminal}, {"help", Face::terminal},
+};
+
+const char* face_name(Face face) {
+    return face == Face::lesson ? "the lesson faces" : face == Face::cells ? "the cell fonts" : "the terminal";
+}
+
+bool face_of(const std::string& context, Face& face) {
+    const std::string word = context.substr(0, context.find(' '));
+    for (const ContextKind& kind : context_kinds)
+        if (word == kind.word) {
+            face = kind.face;
+            return true;
+        }
+    return false;
+}
+
+// Code page 437's letters and signs above 127 that Latin-1 also has, by
+// their code in code page 437.
+constexpr struct {
+    unsigned char code;
+    unsigned short unicode;
+} cp437_letters[] = {
+    {0x80, 0xC7}, {0x81, 0xFC}, {0x82, 0xE9}, {0x83, 0xE2}, {0x84, 0xE4}, {0x85, 0xE0},
+    {0x86, 0xE5}, {0x87, 0xE7}, {0x88, 0xEA}, {0x89, 0xEB}, {0x8A, 0xE8}, {0x8B, 0xEF},
+    {0x8C, 0xEE}, {0x8D, 0xEC}, {0x8E, 0xC4}, {0x8F, 0xC5}, {0x90, 0xC9}, {0x91, 0xE6},
+    {0x92, 0xC6}, {0x93, 0xF4}, {0x94, 0xF6}, {0x95, 0xF2}, {0x96, 0xFB}, {0x97, 0xF9},
+    {0x98, 0xFF}, {0x99, 0xD6}, {0x9A, 0xDC}, {0x9B, 0xA2}, {0x9C, 0xA3}, {0x9D, 0xA5},
+    {0xA0, 0xE1}, {0xA1, 0xED}, {0xA2, 0xF3}, {0xA3, 0xFA}, {0xA4, 0xF1}, {0xA5, 0xD1},
+    {0xA6, 0xAA}, {0xA7, 0xBA}, {0xA8, 0xBF}, {0xAA, 0xAC}, {0xAB, 0xBD}, {0xAC, 0xBC},
+    {0xAD, 0xA1}, {0xAE, 0xAB}, {0xAF, 0xBB}, {0xE1, 0xDF}, {0xE6, 0xB5}, {0xF1, 0xB1},
+    {0xF6, 0xF7}, {0xF8, 0xB0}, {0xFA, 0xB7}, {0xFD, 0xB2}, {0xFF, 0xA0},
+};
+
+// The next character of UTF-8 text, or -1 when the bytes are not UTF-8.
+long next_character(const std::string& text, size_t& i) {
+    const unsigned char first = static_cast<unsigned char>(text[i++]);
+    if (first < 0x80) return first;
+    int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
+    if (more < 0 || first > 0xF4) return -1;
+    long code = first & (0x3F >> more);
+    for (; more > 0; --more) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return -1;
+        code = code << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return code;
+}
+
+std::string character_name(long code) {
+    char name[24];
+    std::snprintf(name, sizeof name, "U+%04lX", code);
+    return name;
+}
+
+// The message's text in its face's encoding; false (with the fault told)
+// when a character cannot be drawn by it.
+bool encode(const Message& message, Face face, std::string& out) {
+    const std::string& text = message.str;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        const long code = next_character(text, i);
+        if (code < 0) {
+            fail(message.line, "the translation of \"" + message.context + "\" is not UTF-8");
+            return false;
+        }
+        if (face == Face::terminal) {
+            out.append(text, start, i - start);
+            continue;
+        }
+        if (code < 0x80 && (code >= 0x20 || code == '\n')) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        bool drawn = false;
+        if (face == Face::lesson && code >= 0xA0 && code <= 0xFF) {
+            out += static_cast<char>(code);
+            drawn = true;
+        }
+        for (const auto& letter : cp437_letters)
+            if (face == Face::cells && letter.unicode == code) {
+                out += static_cast<char>(letter.code);
+                drawn = true;
+            }
+        if (!drawn) {
+            fail(message.line, "'" + text.substr(start, i - start) + "' (" + character_name(code) +
+                                   ") in the translation of \"" + message.context +
+                                   "\" cannot be drawn by " + face_name(face));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The printf conversions of a text in order ("%5.0f", "%d"), "%%" left out.
+std::vector<std::string> conversions(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        size_t end = text.find_first_not_of("0123456789.-+ #'lh", i + 1);
+        if (end == std::string::npos) break;
+        if (text[end] != '%') found.push_back(text.substr(i, end - i + 1));
+        i = end;
+    }
+    return found;
+}
+
+// Bytes as a C string literal; every byte outside printable ASCII as three
+// octal digits, so that no digit after it changes its meaning.
+std::string literal(const std::string& bytes) {
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F && c != '?') {
+            out += static_cast<char>(c);
+        } else {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", c);
+            out += octal;
+        }
+    }
+    return out + "\"";
+}
+
+std::string key_of(const Message& message) { return message.context + '\4' + message.id; }
+
+// "po/de.po" -> "de"
+std::string language_of(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.substr(0, name.rfind(".po"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: po_compile OUTPUT.cpp TEMPLATE.pot [LANG.po...]\n");
+        return 2;
+    }
+    std::map<std::string, Message> english;
+    for (const Message& message : read_po(argv[2])) {
+        if (message.id.empty()) continue;
+        Face face;
+        if (!face_of(message.context, face)) fail(message.line, "unknown context \"" + message.context + "\"");
+        english[key_of(message)] = message;
+    }
+    std::ostringstream out;
+    out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
+           "#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
+    std::vector<std::string> languages;
+    for (int a = 3; a < argc; ++a) {
+        const std::string language = language_of(argv[a]);
+        const std::string name = "catalogue_" + std::to_string(languages.size());
+        std::map<std::string, std::string> shown;   // key -> text in its face's encoding
+        for (const Message& message : read_po(argv[a])) {
+            if (message.id.empty() || message.fuzzy || message.str.empty()) continue;
+            const auto source = english.find(key_of(message));
+            if (source == english.end()) continue;   // stale: msgmerge makes it obsolete
+            if (source->second.c_format && conversions(message.str) != conversions(message.id)) {
+                fail(message.line, "the translation of \"" + message.context +
+                                       "\" must have the printf conversions of the English, in order");
+                continue;
+            }
+            Face face = Face::lesson;
+            face_of(message.context, face);
+            std::string text;
+            if (encode(message, face, text)) shown[key_of(message)] = text;
+        }
+        std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
+                    english.size(), english.size() - shown.size());
+        size_t index = 0;
+        for (const auto& [key, text] : shown) {
+            out << "const char* const " << name << "_" << index++ << "[] = {";
+            size_t start = 0;
+            for (;;) {
+                const size_t end = text.find('\n', start);
+                out << literal(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+                if (end == std::string::npos) break;
+                out << ", ";
+                start = end + 1;
+            }
+            out << "};\n";
+        }
+        out << "const Translation " << name << "[] = {\n";
+        index = 0;
+        for (const auto& [key, text] : shown) {
+            const std::string lines = name + "_" + std::to_string(index++);
+            out << "    {" << literal(key) << ", " << literal(text) << ", " << lines
+                << ", static_cast<int16_t>(sizeof " << lines << " / sizeof *" << lines << ")},\n";
+        }
+        if (shown.empty()) out << "    {\"\", \"\", nullptr, 0},\n";
+        out << "};\n\n";
+        languages.push_back("{\"" + language + "\", {" + name + ", " +
+                            (shown.empty() ? std::string("0") : "std::size(" + name + ")") + "}}");
+    }
+    out << "const Catalogue all[] = {\n";
+    for (const std::string& entry : languages) out << "    " << entry << ",\n";
+    out << "    {\"\", {}},\n};\n\n}  // namespace\n\n"
+        << "const std::span<const Catalogue> catalogues(all, " << languages.size() << ");\n\n}  // namespace pc\n";
+    if (failed) return 1;
+    std::ofstream file(argv[1]);
+    file << out.str();
+    return file ? 0 : 1;
+}
