@@ -26,16 +26,15 @@ bool has_text(const std::vector<std::string>& events, const std::string& text) {
     return false;
 }
 
-TEST(Translations, AGermanCourseShowsTheTranslatedPagesAndEnglishForTheRest) {
+TEST(Translations, AGermanCourseShowsTheTranslatedPages) {
     const course::CourseRun course = run_course(10, "<F10><F10><ESC>", {"--language=de"});
     const std::vector<std::string> first = course::page_events(course.run, 10);
-    EXPECT_TRUE(has_text(first, "  Willkommen im dritten Modul des Ohmicor-Kurses"));
+    EXPECT_TRUE(has_text(first, "  Willkommen zum dritten Modul des Ohmicor-Kurses von"));
     EXPECT_TRUE(has_line(first, "cells 1 1 \">> F10 Weiter...ESC Beenden...\""));
     EXPECT_TRUE(has_line(first, "cells 1 65 \"OKU Seite #   10\""));
     // The trace is UTF-8 whatever the face draws.
-    EXPECT_TRUE(has_text(course::page_events(course.run, 20), "In diesen Schaltungen blieben Spannungen und Ströme"));
-    // Page 30 is not translated yet.
-    EXPECT_TRUE(has_text(course::page_events(course.run, 30), "  The second module brought in quantities that change"));
+    EXPECT_TRUE(has_text(course::page_events(course.run, 20), "diesen Schaltungen blieben Spannungen und Ströme"));
+    EXPECT_TRUE(has_text(course::page_events(course.run, 30), "  Das zweite Modul brachte Größen, die sich mit der"));
     EXPECT_EQ(course.cell, 30);
 }
 
