@@ -143,6 +143,7 @@ constexpr ContextKind context_kinds[] = {
     {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
     {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
     {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal},
+    {"description", Face::terminal},   // a picture said in words, for a screen reader
 };
 
 const char* face_name(Face face) {
@@ -276,7 +277,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream out;
     out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
-           "#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
+           "#include <iterator>\n\n#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
     std::vector<std::string> languages;
     for (int a = 3; a < argc; ++a) {
         const std::string language = language_of(argv[a]);
