@@ -60,8 +60,8 @@ TEST(Language, AMessageShowsItsTranslationElseItsEnglish) {
                             "shape audio signals, and the module ends with a first",
                             "look at spectral analysis, which takes a signal apart."};
     pc::tr_lines("page 10", lines, 8);
-    EXPECT_STREQ(lines[0], "  Willkommen im dritten Modul des Ohmicor-Kurses");
-    EXPECT_STREQ(lines[6], "Spektralanalyse, die ein Signal in seine Teile zerlegt.");
+    EXPECT_STREQ(lines[0], "  Willkommen zum dritten Modul des Ohmicor-Kurses von");
+    EXPECT_STREQ(lines[6], "in seine Bestandteile zerlegt.");
     EXPECT_EQ(lines[7], nullptr);
     const char* other[8] = {"not a page's text"};
     pc::tr_lines("page 10", other, 8);

@@ -26,16 +26,15 @@ bool has_text(const std::vector<std::string>& events, const std::string& text) {
     return false;
 }
 
-TEST(Translations, AGermanCourseShowsTheTranslatedPagesAndEnglishForTheRest) {
+TEST(Translations, AGermanCourseShowsTheTranslatedPages) {
     const course::CourseRun course = run_course(10, "<F10><F10><ESC>", {"--language=de"});
     const std::vector<std::string> first = course::page_events(course.run, 10);
-    EXPECT_TRUE(has_text(first, "  Willkommen im dritten Modul des Ohmicor-Kurses"));
+    EXPECT_TRUE(has_text(first, "  Willkommen zum dritten Modul des Ohmicor-Kurses von"));
     EXPECT_TRUE(has_line(first, "cells 1 1 \">> F10 Weiter...ESC Beenden...\""));
     EXPECT_TRUE(has_line(first, "cells 1 65 \"OKU Seite #   10\""));
     // The trace is UTF-8 whatever the face draws.
-    EXPECT_TRUE(has_text(course::page_events(course.run, 20), "In diesen Schaltungen blieben Spannungen und Ströme"));
-    // Page 30 is not translated yet.
-    EXPECT_TRUE(has_text(course::page_events(course.run, 30), "  The second module brought in quantities that change"));
+    EXPECT_TRUE(has_text(course::page_events(course.run, 20), "diesen Schaltungen blieben Spannungen und Ströme"));
+    EXPECT_TRUE(has_text(course::page_events(course.run, 30), "  Das zweite Modul brachte Größen, die sich mit der"));
     EXPECT_EQ(course.cell, 30);
 }
 
@@ -187,11 +186,11 @@ msgstr "Un résistor à 0,5 € ‒ ça marche."
 TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
     const course::CourseRun course = run_course(10, "<F10><F10><F10><F10><ESC>", {"--language=de", "--describe"});
     const std::string& said = course.run.out;
-    for (const char* line : {"Page 10\nWillkommen im dritten Modul des Ohmicor-Kurses von KOV.",
+    for (const char* line : {"Page 10\nWillkommen zum dritten Modul des Ohmicor-Kurses von KOV.",
                              "In diesen Schaltungen blieben Spannungen und Ströme konstant.",
                              "\nF10 Weiter...ESC Beenden...\n",
-                             "Page 30\nThe second module brought in quantities",
-                             "\nPicture: A resistor, drawn as a zigzag,"})
+                             "Page 30\nDas zweite Modul brachte Größen",
+                             "\nPicture: Ein Widerstand, als Zickzacklinie gezeichnet,"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
     EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
 }

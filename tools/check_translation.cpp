@@ -164,7 +164,19 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
         int16_t count = 0;
         while (count < MAX_PAGE_LINES && lines[count]) ++count;
         show_text_block(lines, count, row.panel_x, row.top_y);
-        return differs(screen(), blank);
+        // Where the panel's fill has the working area's colour (the
+        // two-colour modes) it differs from nothing, yet it covers: each
+        // row of the panel and its shadow is covered from end to end.
+        Mask covers = differs(screen(), blank);
+        for (size_t row_start = 0; row_start < covers.size(); row_start += width()) {
+            const auto begin = covers.begin() + static_cast<std::ptrdiff_t>(row_start);
+            const auto end = begin + width();
+            const auto first = std::find(begin, end, true);
+            if (first == end) continue;
+            const auto last = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(first), true);
+            std::fill(first, last.base(), true);
+        }
+        return covers;
     };
     const Mask english_panel = panel(english);
     const Mask panel_shown = panel(shown);
