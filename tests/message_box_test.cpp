@@ -39,10 +39,15 @@ Started start_shell(const std::string& work, const std::string& environment, con
     const int raw = std::system(("sh -c " + quote(command)).c_str());
     if (raw != -1 && WIFEXITED(raw)) started.status = WEXITSTATUS(raw);
     started.err = read_file(work + "/err.txt");
-    // The box is shown in the background: give it a moment to be called.
-    for (int i = 0; i < (box_expected ? 50 : 5) && !std::filesystem::exists(work + "/calls"); ++i)
-        std::system("sleep 0.1");
-    started.boxes = std::filesystem::exists(work + "/calls") ? read_file(work + "/calls") : "";
+    // The box is shown in the background: give it a moment to be called,
+    // and the stand-in a moment to finish its line once it has made the file.
+    const auto called = [&] {
+        if (!std::filesystem::exists(work + "/calls")) return std::string();
+        const std::string calls = read_file(work + "/calls");
+        return !calls.empty() && calls.back() == '\n' ? calls : std::string();
+    };
+    for (int i = 0; i < (box_expected ? 50 : 5) && called().empty(); ++i) std::system("sleep 0.1");
+    started.boxes = called();
     return started;
 }
 
