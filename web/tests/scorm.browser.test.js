@@ -194,7 +194,7 @@ test('a learner whose LMS preference is German takes the module in German', asyn
   assert.equal(await session.frame.inputValue('#language'), 'de');
   await startModule(session);
   const lines = await screenText(session.frame);
-  assert.ok(lines.some((line) => line.includes('Willkommen im dritten Modul')), lines.join('\n'));
+  assert.ok(lines.some((line) => line.includes('Willkommen zum dritten Modul')), lines.join('\n'));
   assert.ok(lines.some((line) => line.startsWith('F10 Weiter')), 'the status line\'s keys too');
   assert.deepEqual(session.errors, []);
   await session.context.close();
