@@ -14,6 +14,7 @@
 #include "lessons/course_pages.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/options.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
@@ -34,12 +35,12 @@ bool cell_was_read = false;
 uint32_t cell_at = 0;
 
 void print_usage() {
-    std::printf("usage: acmodule [options] LAUNCH-ARGUMENT\n"
+    std::printf(pc::tr("help", "usage: acmodule [options] LAUNCH-ARGUMENT\n"
                 "The course shell starts acmodule with its launch argument: the tag %s, five\n"
                 "digits of progress-cell offset and up to five digits of segment, naming the\n"
                 "word of PROGRESS.CEL (in the current folder) at segment x 16 + offset.\n"
                 "\n"
-                "Options:\n%s",
+                "Options:\n%s"),
                 ACMODULE_LAUNCH_TAG, pc::options_help());
 }
 
@@ -64,7 +65,7 @@ void register_course_fonts() {
 void end_module(int16_t outcome) {
     bool saved = write_progress_cell(PROGRESS_CELL_FILE, cell_at, outcome);
     if (saved && pc::tracing()) pc::trace("cell write " + std::to_string(outcome));
-    if (!saved) fail("progress cell not saved\n", 1);
+    if (!saved) fail(pc::tr("message", "progress cell not saved\n"), 1);
     pc::set_video_mode(pc::MODE_RESTORE);
     pc::stop_platform();
 }
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "acmodule: %s (see --help)\n", options.error.c_str());
         return 2;
     }
+    pc::use_language(options);
     if (options.help) {
         print_usage();
         return 0;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
 
     display_mode = choose_display_mode();
     if (!pc::set_video_mode(display_mode)) {
-        std::printf("Graphics not available\n");
+        std::printf("%s", pc::tr("message", "Graphics not available\n"));
         pc::stop_platform();
         return 1;
     }
@@ -114,13 +116,13 @@ int main(int argc, char** argv) {
 
     const char* argument = options.args.empty() ? nullptr : options.args[0].c_str();
     const LaunchArgument launch = check_launch_argument(argument, ACMODULE_LAUNCH_TAG);
-    if (launch.verdict == LaunchVerdict::missing) fail("permission denied...", 1);
-    if (launch.verdict == LaunchVerdict::denied) fail("permission denied", 1);
+    if (launch.verdict == LaunchVerdict::missing) fail(pc::tr("message", "permission denied..."), 1);
+    if (launch.verdict == LaunchVerdict::denied) fail(pc::tr("message", "permission denied"), 1);
 
     cell_at = cell_address(launch);
     int16_t start_page = 0;
     if (!read_progress_cell(PROGRESS_CELL_FILE, cell_at, start_page))
-        fail("progress cell not available\n", 1);
+        fail(pc::tr("message", "progress cell not available\n"), 1);
     if (pc::tracing()) pc::trace("cell read " + std::to_string(start_page));
     current_page = known_page(course_pages, start_page);
     fill_history(current_page);

@@ -197,7 +197,7 @@ int16_t text_extent(std::string_view text) {
 void draw_text(std::string_view text) {
     int16_t x = 0, y = 0;
     get_position(x, y);
-    if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(std::string(text)));
+    if (tracing()) trace("text " + std::to_string(x) + " " + std::to_string(y) + " " + quoted(utf8_of_latin1(std::string(text))));
     int pen = x;
     if (current >= 0) {
         pen = paint_glyphs(registered_drawn[static_cast<size_t>(current)].data(), text, x, y);

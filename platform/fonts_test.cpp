@@ -247,6 +247,16 @@ constexpr BuiltFace built_faces[] = {
 
 std::string built_path(const BuiltFace& face) { return std::string(ACM_FONT_DIR) + "/" + face.file + ".FON"; }
 
+// The letters German, Spanish, French, Portuguese and Italian need most,
+// in ISO 8859-1, and one ASCII letter.
+std::vector<int> latin1_letters_and(int ascii) {
+    std::vector<int> letters{ascii};
+    for (unsigned char c : std::string("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xE9\xE8\xEA\xE0\xE7\xF1\xD1\xE1\xED\xF3\xFA"
+                                       "\xC9\xBF\xA1\xAB\xBB\xE3\xF5\xE2\xF4\xEE\xFB\xEB\xEF\xF9\xF2\xEC\xB5\xB0"))
+        letters.push_back(c);
+    return letters;
+}
+
 TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
     ASSERT_EQ(pc::register_fonts(ACM_FONT_DIR), 8);
     for (const BuiltFace& face : built_faces) {
@@ -257,12 +267,14 @@ TEST_F(Fonts, TheBuiltFilesAreTmsRmnInSixExactHeightsAndTwoForTheLowScreen) {
         EXPECT_EQ(font.height, face.height);
         EXPECT_EQ(font.width, face.width);
         EXPECT_EQ(font.screen_lines, face.screen_lines);
-        // Printable ASCII is all there, and letters have ink.
+        // Printable ASCII and ISO 8859-1 are all there, and letters have ink.
         ASSERT_LE(font.first, ' ');
-        ASSERT_GE(font.last, '~');
-        bool inked = false;
-        for (uint8_t row : pc::fon_glyph(font, 'M')->rows) inked = inked || row;
-        EXPECT_TRUE(inked) << name;
+        ASSERT_EQ(font.last, 255);
+        for (int c : latin1_letters_and('M')) {
+            bool inked = false;
+            for (uint8_t row : pc::fon_glyph(font, c)->rows) inked = inked || row;
+            EXPECT_TRUE(inked) << name << " " << c;
+        }
         if (face.screen_lines != 0) continue;
 
         std::string options = "t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width);
@@ -288,15 +300,16 @@ struct Shown {
     std::vector<std::string> ink;
 };
 
-Shown show_glyph(char c, int16_t height) {
+Shown show_glyph(int c, int16_t height) {
     constexpr int16_t pen_x = 100, pen_y = 50;
     pc::set_color(0);
     pc::rectangle(true, 0, 0, 639, 199);
     pc::set_color(1);
     pc::move_to(pen_x, pen_y);
-    pc::draw_text(std::string(1, c));
+    const std::string text(1, static_cast<char>(c));
+    pc::draw_text(text);
     Shown shown;
-    shown.advance = pc::text_extent(std::string(1, c));
+    shown.advance = pc::text_extent(text);
     int top = height, bottom = -1;
     for (int y = 0; y < height; ++y)
         for (int x = pen_x - 40; x < pen_x + 80; ++x)
@@ -319,6 +332,8 @@ Shown show_glyph(char c, int16_t height) {
     return shown;
 }
 
+bool is_latin1_letter(int c) { return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
 // Pixels that differ between a glyph's ink and its mirror image.
 int mirror_difference(const std::vector<std::string>& ink) {
     int differ = 0;
@@ -338,10 +353,11 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
         ASSERT_TRUE(pc::read_fon_file(built_path(face), file));
         ASSERT_EQ(pc::set_font("t'tms rmn'h" + std::to_string(face.height) + "w" + std::to_string(face.width) + "b"), 0);
 
-        std::vector<std::pair<char, Shown>> glyphs;
-        for (char c = ' '; c <= '~'; ++c) {
+        // Printable ASCII, then the signs and letters of ISO 8859-1.
+        std::vector<std::pair<int, Shown>> glyphs;
+        for (int c = ' '; c <= 255; c = c == '~' ? 160 : c + 1) {
             glyphs.emplace_back(c, show_glyph(c, face.height));
-            ASSERT_EQ(glyphs.back().second.advance, fon_glyph(file, static_cast<unsigned char>(c))->advance)
+            ASSERT_EQ(glyphs.back().second.advance, fon_glyph(file, c)->advance)
                 << "the mode's face is the file's";
         }
         // Whatever follows whatever, one blank column stays between their ink.
@@ -351,16 +367,16 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
             if (!left.inked) continue;
             for (const auto& [b, right] : glyphs) {
                 if (!right.inked || left.advance + right.first - left.last - 1 >= 1) continue;
-                if (++touching <= 8) some += std::string(" ") + a + b;
+                if (++touching <= 8) some += " " + std::to_string(a) + "+" + std::to_string(b);
             }
         }
         EXPECT_EQ(touching, 0) << "pairs without a blank column between them, such as" << some;
-        // No two letters or digits look the same.
-        std::map<std::vector<std::string>, char> seen;
+        // No two letters or digits look the same, accented or not.
+        std::map<std::vector<std::string>, int> seen;
         for (const auto& [c, shown] : glyphs) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+            if (!(c < 128 ? std::isalnum(c) : is_latin1_letter(c))) continue;
             auto [at, fresh] = seen.emplace(shown.ink, c);
-            EXPECT_TRUE(fresh) << "'" << c << "' looks like '" << at->second << "'";
+            EXPECT_TRUE(fresh) << "character " << c << " looks like character " << at->second;
         }
         // An x is as good as mirror-symmetric; an r must not be, or it reads as one.
         const Shown& r = glyphs['r' - ' '].second;

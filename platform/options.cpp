@@ -103,7 +103,8 @@ Options parse_options(int argc, char** argv) {
 }
 
 const char* options_help() {
-    return "  --adapter=KIND    the graphics adapter the program sees: vga (default), ega,\n"
+    return tr("help",
+           "  --adapter=KIND    the graphics adapter the program sees: vga (default), ega,\n"
            "                    cga, mcga, hercules, other or none\n"
            "  --headless        no window; keys come only from --keys\n"
            "  --keys=SCRIPT     keys to type first; <F10>, <ESC>, <ENTER>, <BKSP>, <UP>...\n"
@@ -115,7 +116,14 @@ const char* options_help() {
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
            "  --language=LANG   speak LANG (de, es...) instead of the environment's language\n"
-           "  --help, --version\n";
+           "  --help, --version\n");
+}
+
+void use_language(const Options& options) {
+    const std::string language = choose_language(options.language);
+    set_language(language);
+    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
+        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
 }
 
 bool start_platform(const Options& options) {
@@ -123,10 +131,6 @@ bool start_platform(const Options& options) {
         std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
         return false;
     }
-    const std::string language = choose_language(options.language);
-    set_language(language);
-    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
-        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
     std::vector<std::vector<Key>> groups;
     std::string error;
     if (options.has_keys && !parse_key_script(options.keys, groups, error)) {

@@ -34,6 +34,10 @@ Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();
 
+// Speaks the language of --language, else of the environment (before
+// --help, which speaks it too).
+void use_language(const Options& options);
+
 // Trace, key script, snapshots, adapter and presenter from the options.
 // When a window was asked for and cannot be opened, the adapter is none.
 // Returns false with a message on standard error when the set-up failed

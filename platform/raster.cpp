@@ -596,7 +596,7 @@ void write_cells(const std::string& text) {
     ++surface.generation;
     if (tracing()) {
         trace("cells " + std::to_string(surface.text_row) + " " + std::to_string(surface.text_column) +
-              " " + quoted(text));
+              " " + quoted(utf8_of_cells(text)));
     }
     const VideoConfig& config = surface.config;
     const int row = surface.text_row - 1;

@@ -122,7 +122,7 @@ int16_t cursor_row() { return screen.row; }
 void write_string(const std::string& text) {
     if (tracing()) {
         trace("cells " + std::to_string(screen.top + screen.row - 1) + " " +
-              std::to_string(screen.left + screen.column - 1) + " " + quoted(text));
+              std::to_string(screen.left + screen.column - 1) + " " + quoted(utf8_of_cells(text)));
     }
     for (char c : text) put_char(c);
 }

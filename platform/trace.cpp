@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "code_page_437.h"
 #include "run_status.h"
 
 namespace pc {
@@ -52,6 +53,18 @@ std::string quoted(const std::string& text) {
         out += c;
     }
     return out + "\"";
+}
+
+std::string utf8_of_latin1(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) append_utf8(out, c);
+    return out;
+}
+
+std::string utf8_of_cells(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) append_utf8(out, c < 0x80 ? c : CODE_PAGE_437_HIGH[c - 0x80]);
+    return out;
 }
 
 }  // namespace pc

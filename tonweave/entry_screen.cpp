@@ -1,6 +1,9 @@
 #include "entry_screen.h"
 
+#include <string_view>
+
 #include "number_input.h"
+#include "platform/language.h"
 #include "platform/raster.h"
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
@@ -24,9 +27,6 @@ constexpr int16_t REAL_WIDTH = 10;
 constexpr int16_t REAL_DECIMALS = 2;
 constexpr int16_t PHASE_WIDTH = 3;
 
-const char* const TITLE = "FREQUENCY SYNTHESIS PROGRAM";
-const char* const HEADINGS = "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)";
-const char* const COMMAND_PROMPT = "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) ";
 
 // Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
 bool is_command(int16_t number) {
@@ -51,9 +51,18 @@ void draw_table() {
     paint_colours();
     pc::clear_window();
     pc::move_cursor(PROMPT_COLUMN, 2);
-    pc::write_string(TITLE);
+    pc::write_string(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM"));
+    // Numbers are read and written with a point in every language; where the
+    // language writes a decimal comma the screen says so under the title.
+    // TRANSLATORS: the decimal separator your language writes in prose.
+    if (std::string_view(pc::tr("number", ".")) != ".") {
+        pc::move_cursor(PROMPT_COLUMN, 3);
+        pc::write_string(pc::tr("screen", "Type numbers with a decimal point: 2.5, not 2,5"));
+    }
     pc::move_cursor(PROMPT_COLUMN, 4);
-    pc::write_string(HEADINGS);
+    // TRANSLATORS: each heading starts above its column of numbers (the
+    // columns start at characters 3, 13, 33 and 54 of this line).
+    pc::write_string(pc::tr("screen", "SINE#   FREQUENCY (0-20K)    AMPLITUDE (0-10)    PHASE (0-360)"));
     for (int16_t n = 1; n <= SINE_COUNT; ++n) {
         const SineEntry& entry = sine_table[n - 1];
         const int16_t row = static_cast<int16_t>(FIRST_ENTRY_ROW + n - 1);
@@ -111,16 +120,16 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
 
 void edit_entry(int16_t n) {
     SineEntry& entry = sine_table[n - 1];
-    write_prompt("Enter Frequency #", n, 2);
+    write_prompt(pc::tr("screen", "Enter Frequency #"), n, 2);
     ask_real(entry.frequency, 0, HIGHEST_FREQUENCY);
     if (!(entry.frequency > DELETED_AT_OR_BELOW)) {
         entry.amplitude = 0;
         entry.phase = 0;
         return;
     }
-    write_prompt("Enter Amplitude #", n, 0);
+    write_prompt(pc::tr("screen", "Enter Amplitude #"), n, 0);
     ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE);
-    write_prompt("Enter Phase #", n, 0);
+    write_prompt(pc::tr("screen", "Enter Phase #"), n, 0);
     ask_int(entry.phase, 0, HIGHEST_PHASE);
 }
 
@@ -141,7 +150,7 @@ void show_entry_screen() {
         pc::end_line();
         pc::end_line();
         pc::move_cursor(PROMPT_COLUMN, pc::cursor_row());
-        pc::write_string(COMMAND_PROMPT);
+        pc::write_string(pc::tr("screen", "Which do you wish to change? (0=PLOT,22=CLEAR,99=STOP) "));
         save_cursor();
         bool converted = false;
         do {

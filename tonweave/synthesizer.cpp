@@ -9,6 +9,7 @@
 #include "file_output.h"
 #include "platform/graphics_driver.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/options.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
@@ -134,7 +135,8 @@ std::string prepare_table(const TableOptions& options, SineTable& start) {
     return "";
 }
 
-const char* const USAGE =
+const char* usage() {
+    return pc::tr("help",
     "usage: tonweave [options]\n"
     "Enter up to ten sine waves (frequency, amplitude, phase) and plot each\n"
     "of them and their sum; the sum sounds while the plot is shown.\n"
@@ -145,7 +147,8 @@ const char* const USAGE =
     "  --save-table=FILE write the table to FILE when the program ends\n"
     "  --wav=FILE        write the plotted sum as a WAV sound at every plot\n"
     "  --plot=FILE       write the plot as a PNG picture at every plot\n"
-    "  --mute            no sound while the plot is shown\n";
+    "  --mute            no sound while the plot is shown\n");
+}
 
 }  // namespace
 
@@ -195,12 +198,13 @@ int tonweave_main(int argc, char** argv) {
     if (options.error.empty()) options.error = table_options.error;
     if (options.error.empty() && !options.args.empty())
         options.error = "takes no arguments: " + options.args[0];
+    pc::use_language(options);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), USAGE, pc::options_help());
+        std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), usage(), pc::options_help());
         return 2;
     }
     if (options.help) {
-        std::printf("%s%s", USAGE, pc::options_help());
+        std::printf("%s%s", usage(), pc::options_help());
         return 0;
     }
     if (options.version) {

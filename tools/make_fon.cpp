@@ -7,8 +7,12 @@
 // the tall pixels of a low screen), each with its own hinting, one bit per
 // pixel.  The printable ASCII glyphs are fitted into a cell of HEIGHT rows by
 // their ink: the rows from the highest inked row to the lowest fill the cell,
-// and spare rows are shared out, the odd one on top.  FACE is the name
-// written into the file, WIDTH its nominal width.
+// and spare rows are shared out, the odd one on top.  The letters and signs
+// of ISO 8859-1 (160 to 255) follow in the same cell: where an accent would
+// rise above it (or a cedilla reach below), the glyph gives up rows the
+// reader misses least, a second blank row under the accent, then one of two
+// like rows of the letter, so that the ASCII glyphs stand as they always
+// did.  FACE is the name written into the file, WIDTH its nominal width.
 //
 // SCREEN_LINES 0 makes a face for any screen, with its source's spacing.  A
 // face for one screen height is tuned to be read there: the cell is fitted to
@@ -35,7 +39,10 @@
 namespace {
 
 constexpr int FIRST_CHAR = 32;
-constexpr int LAST_CHAR = 126;
+constexpr int LAST_ASCII = 126;
+constexpr int FIRST_LATIN1 = 160;
+constexpr int SOFT_HYPHEN = 173;   // never drawn: a face may lack it
+constexpr int LAST_CHAR = 255;
 
 // A glyph as FreeType rendered it: rows of one bit per pixel, row 0 with its
 // top edge `top` pixels above the baseline.
@@ -103,9 +110,10 @@ bool ink_columns(const Rendered& glyph, int& first, int& last) {
 // Reads the glyphs of a drawn-glyph file into glyphs (indexed from
 // FIRST_CHAR); each replaces the rendered bitmap and keeps the rendered
 // glyph's place left of the pen and its advance, or more where its ink needs
-// it.  A file's glyph is "glyph C ROWS" (ROWS: how many of its rows stand
-// above the baseline) and then its rows of '#' and '.', all as wide.  Blank
-// lines, "#" and lines that begin with "# " are comments.  False, with a
+// it.  A file's glyph is "glyph C ROWS" (C an ASCII or ISO 8859-1 character
+// in UTF-8; ROWS: how many of its rows stand above the baseline) and then its
+// rows of '#' and '.', all as wide.  Blank lines, "#" and lines that begin
+// with "# " are comments.  False, with a
 // message, for a file that breaks these rules.
 bool read_drawn_glyphs(const char* path, std::vector<Rendered>& glyphs, std::string& error) {
     std::ifstream file(path);
@@ -124,12 +132,18 @@ bool read_drawn_glyphs(const char* path, std::vector<Rendered>& glyphs, std::str
             continue;
         }
         if (line.rfind("glyph ", 0) == 0) {
-            const char* number_at = line.size() > 8 && line[7] == ' ' ? line.c_str() + 8 : nullptr;
+            // C is one character, a letter of ISO 8859-1 written in UTF-8.
+            int c = line.size() > 6 ? static_cast<unsigned char>(line[6]) : 0;
+            size_t after = 7;
+            if ((c == 0xC2 || c == 0xC3) && line.size() > 7) {
+                c = (c & 0x1F) << 6 | (static_cast<unsigned char>(line[7]) & 0x3F);
+                after = 8;
+            }
+            const char* number_at = line.size() > after + 1 && line[after] == ' ' ? line.c_str() + after + 1 : nullptr;
             char* end = nullptr;
             const long rows_above = number_at ? std::strtol(number_at, &end, 10) : -1;
-            const int c = static_cast<unsigned char>(line[6]);
             if (!number_at || end == number_at || *end != '\0' || rows_above < 0 || rows_above > pc::FON_MAX_HEIGHT ||
-                c < FIRST_CHAR || c > LAST_CHAR) {
+                c < FIRST_CHAR || c > LAST_CHAR || (c > LAST_ASCII && c < FIRST_LATIN1)) {
                 error = where + "expected \"glyph C ROWS\"";
                 return false;
             }
@@ -168,21 +182,78 @@ void keep_apart(Rendered& glyph) {
     glyph.advance = std::max(glyph.advance, last + 2);
 }
 
+bool is_latin1_letter(int c) {
+    return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+void remove_row(Rendered& glyph, int y) {
+    const size_t row_bytes = pc::fon_row_bytes(glyph.width);
+    glyph.bits.erase(glyph.bits.begin() + static_cast<std::ptrdiff_t>(y * row_bytes),
+                     glyph.bits.begin() + static_cast<std::ptrdiff_t>((y + 1) * row_bytes));
+    --glyph.rows;
+    if (y < glyph.top) --glyph.top;   // the rows above move down, the baseline stays
+}
+
+int rows_differ(const Rendered& glyph, int a, int b) {
+    int differ = 0;
+    for (int x = 0; x < glyph.width; ++x) differ += rendered_pixel(glyph, x, a) != rendered_pixel(glyph, x, b);
+    return differ;
+}
+
+// The row of [from, to) that a glyph misses least: a blank row beside
+// another blank one, else one of two like inked rows, else a blank row,
+// else the inked row most like the one under it; -1 when there is none.
+int row_to_spare(const Rendered& glyph, int from, int to) {
+    for (int y = from; y + 1 < to; ++y)
+        if (!row_inked(glyph, y) && !row_inked(glyph, y + 1)) return y;
+    for (int y = from; y + 1 < to; ++y)
+        if (row_inked(glyph, y) && rows_differ(glyph, y, y + 1) == 0) return y;
+    for (int y = from; y < to; ++y)
+        if (!row_inked(glyph, y)) return y;
+    int best = -1;
+    for (int y = from; y + 1 < to; ++y)
+        if (best < 0 || rows_differ(glyph, y, y + 1) < rows_differ(glyph, best, best + 1)) best = y;
+    return best;
+}
+
+// Squeezes a glyph whose ink rises above `highest` pixels over the baseline
+// or falls below `lowest`, row by row; false when it cannot be made to fit
+// (a sign then loses the rows outside the cell, as a tall ASCII sign does).
+bool squeeze_into(Rendered& glyph, int highest, int lowest) {
+    for (;;) {
+        int first = 0;
+        while (first < glyph.rows && !row_inked(glyph, first)) ++first;
+        if (first == glyph.rows) return true;
+        if (glyph.top - first <= highest) break;
+        const int spare = row_to_spare(glyph, first + 1, std::min(glyph.top, glyph.rows));
+        if (spare < 0) return false;
+        remove_row(glyph, spare);
+    }
+    for (;;) {
+        int last = glyph.rows - 1;
+        while (last >= 0 && !row_inked(glyph, last)) --last;
+        if (glyph.top - last - 1 >= lowest) return true;
+        const int spare = row_to_spare(glyph, std::max(glyph.top, 0), last);
+        if (spare < 0) return false;
+        remove_row(glyph, spare);
+    }
+}
+
 int make_font(FT_Face face, const char* output, const char* face_name, int height, int width, int screen_lines,
               const char* drawn) {
+    // Between ASCII and ISO 8859-1 stand the control characters: no glyphs.
     std::vector<Rendered> glyphs(LAST_CHAR - FIRST_CHAR + 1);
     for (int c = FIRST_CHAR; c <= LAST_CHAR; ++c)
-        if (!render(face, c, glyphs[static_cast<size_t>(c - FIRST_CHAR)]))
+        if ((c <= LAST_ASCII || c >= FIRST_LATIN1) && !render(face, c, glyphs[static_cast<size_t>(c - FIRST_CHAR)]) &&
+            c != SOFT_HYPHEN)
             return fail("no one-bit glyph for character " + std::to_string(c));
     std::string error;
     if (drawn && !read_drawn_glyphs(drawn, glyphs, error)) return fail(error);
     int ink_top = -1000, ink_bottom = 1000;   // pixels above the baseline
     for (int c = FIRST_CHAR; c <= LAST_CHAR; ++c) {
         Rendered& glyph = glyphs[static_cast<size_t>(c - FIRST_CHAR)];
-        if (screen_lines > 0) {
-            keep_apart(glyph);
-            if (!std::isalnum(c)) continue;
-        }
+        if (screen_lines > 0) keep_apart(glyph);
+        if (c > LAST_ASCII || (screen_lines > 0 && !std::isalnum(c))) continue;
         for (int y = 0; y < glyph.rows; ++y) {
             if (!row_inked(glyph, y)) continue;
             ink_top = std::max(ink_top, glyph.top - y);
@@ -197,6 +268,10 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
     // The cell rows a glyph may ink: for a screen's face, the letters' rows.
     const int first_row = screen_lines > 0 ? ascent - ink_top : 0;
     const int end_row = screen_lines > 0 ? ascent - ink_bottom : height;
+    for (int c = FIRST_LATIN1; c <= LAST_CHAR; ++c)
+        if (!squeeze_into(glyphs[static_cast<size_t>(c - FIRST_CHAR)], ascent - first_row, ascent - end_row) &&
+            is_latin1_letter(c))
+            return fail("the letter " + std::to_string(c) + " does not fit the cell");
 
     pc::FonFont font;
     font.face = face_name;

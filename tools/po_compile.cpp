@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page_437.h"
+
 namespace {
 
 struct Message {
@@ -140,7 +142,8 @@ struct ContextKind {
 constexpr ContextKind context_kinds[] = {
     {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
     {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
-    {"message", Face::terminal}, {"help", Face::terminal},
+    {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal},
+    {"description", Face::terminal},   // a picture said in words, for a screen reader
 };
 
 const char* face_name(Face face) {
@@ -156,23 +159,6 @@ bool face_of(const std::string& context, Face& face) {
         }
     return false;
 }
-
-// Code page 437's letters and signs above 127 that Latin-1 also has, by
-// their code in code page 437.
-constexpr struct {
-    unsigned char code;
-    unsigned short unicode;
-} cp437_letters[] = {
-    {0x80, 0xC7}, {0x81, 0xFC}, {0x82, 0xE9}, {0x83, 0xE2}, {0x84, 0xE4}, {0x85, 0xE0},
-    {0x86, 0xE5}, {0x87, 0xE7}, {0x88, 0xEA}, {0x89, 0xEB}, {0x8A, 0xE8}, {0x8B, 0xEF},
-    {0x8C, 0xEE}, {0x8D, 0xEC}, {0x8E, 0xC4}, {0x8F, 0xC5}, {0x90, 0xC9}, {0x91, 0xE6},
-    {0x92, 0xC6}, {0x93, 0xF4}, {0x94, 0xF6}, {0x95, 0xF2}, {0x96, 0xFB}, {0x97, 0xF9},
-    {0x98, 0xFF}, {0x99, 0xD6}, {0x9A, 0xDC}, {0x9B, 0xA2}, {0x9C, 0xA3}, {0x9D, 0xA5},
-    {0xA0, 0xE1}, {0xA1, 0xED}, {0xA2, 0xF3}, {0xA3, 0xFA}, {0xA4, 0xF1}, {0xA5, 0xD1},
-    {0xA6, 0xAA}, {0xA7, 0xBA}, {0xA8, 0xBF}, {0xAA, 0xAC}, {0xAB, 0xBD}, {0xAC, 0xBC},
-    {0xAD, 0xA1}, {0xAE, 0xAB}, {0xAF, 0xBB}, {0xE1, 0xDF}, {0xE6, 0xB5}, {0xF1, 0xB1},
-    {0xF6, 0xF7}, {0xF8, 0xB0}, {0xFA, 0xB7}, {0xFD, 0xB2}, {0xFF, 0xA0},
-};
 
 // The next character of UTF-8 text, or -1 when the bytes are not UTF-8.
 long next_character(const std::string& text, size_t& i) {
@@ -219,9 +205,9 @@ bool encode(const Message& message, Face face, std::string& out) {
             out += static_cast<char>(code);
             drawn = true;
         }
-        for (const auto& letter : cp437_letters)
-            if (face == Face::cells && letter.unicode == code) {
-                out += static_cast<char>(letter.code);
+        for (int high = 0; high < 128 && face == Face::cells && !drawn; ++high)
+            if (pc::CODE_PAGE_437_HIGH[high] == code) {
+                out += static_cast<char>(0x80 + high);
                 drawn = true;
             }
         if (!drawn) {
@@ -283,14 +269,15 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, Message> english;
     for (const Message& message : read_po(argv[2])) {
-        if (message.id.empty()) continue;
+        // Messages without a context are the desktop files' (msgfmt merges them).
+        if (message.id.empty() || message.context.empty()) continue;
         Face face;
         if (!face_of(message.context, face)) fail(message.line, "unknown context \"" + message.context + "\"");
         english[key_of(message)] = message;
     }
     std::ostringstream out;
     out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
-           "#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
+           "#include <iterator>\n\n#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
     std::vector<std::string> languages;
     for (int a = 3; a < argc; ++a) {
         const std::string language = language_of(argv[a]);

@@ -1,0 +1,170 @@
+// The course in another language: catalogues compiled into the programs,
+// the English where a catalogue lacks a message, and the build's compiler of
+// catalogues refusing what no face could show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "course_run.h"
+#include "harness.h"
+
+namespace {
+
+using course::run_course;
+
+bool has_line(const std::vector<std::string>& events, const std::string& line) {
+    return std::find(events.begin(), events.end(), line) != events.end();
+}
+
+bool has_text(const std::vector<std::string>& events, const std::string& text) {
+    for (const std::string& event : events)
+        if (event.rfind("text ", 0) == 0 && event.find("\"" + text + "\"") != std::string::npos) return true;
+    return false;
+}
+
+TEST(Translations, AGermanCourseShowsTheTranslatedPagesAndEnglishForTheRest) {
+    const course::CourseRun course = run_course(10, "<F10><F10><ESC>", {"--language=de"});
+    const std::vector<std::string> first = course::page_events(course.run, 10);
+    EXPECT_TRUE(has_text(first, "  Willkommen im dritten Modul des Ohmicor-Kurses"));
+    EXPECT_TRUE(has_line(first, "cells 1 1 \">> F10 Weiter...ESC Beenden...\""));
+    EXPECT_TRUE(has_line(first, "cells 1 65 \"OKU Seite #   10\""));
+    // The trace is UTF-8 whatever the face draws.
+    EXPECT_TRUE(has_text(course::page_events(course.run, 20), "In diesen Schaltungen blieben Spannungen und Ströme"));
+    // Page 30 is not translated yet.
+    EXPECT_TRUE(has_text(course::page_events(course.run, 30), "  The second module brought in quantities that change"));
+    EXPECT_EQ(course.cell, 30);
+}
+
+TEST(Translations, AQuizIsScoredAsInEnglishInEveryLanguage) {
+    for (const char* language : {"en", "de", "es"}) {
+        const course::CourseRun course =
+            run_course(320, course::answer_keys(4) + "<ESC>", {std::string("--language=") + language});
+        EXPECT_EQ(trace_events(course.run, "quiz"), std::vector<std::string>{"quiz 320 4 4"}) << language;
+        const course::CourseRun wrong =
+            run_course(320, course::answer_keys(2) + "<ESC>", {std::string("--language=") + language});
+        EXPECT_EQ(trace_events(wrong.run, "quiz"), std::vector<std::string>{"quiz 320 2 4"}) << language;
+        EXPECT_EQ(wrong.cell, run_course(320, course::answer_keys(2) + "<ESC>").cell) << language;
+    }
+    const course::CourseRun spanish = run_course(320, "<ESC>", {"--language=es"});
+    EXPECT_TRUE(has_text(spanish.run.trace, "0,31 ohmios"));
+}
+
+TEST(Translations, ALanguageWithoutACatalogueSpeaksEnglishAndSaysSo) {
+    const course::CourseRun course = run_course(10, "<ESC>", {"--language=fr"});
+    EXPECT_TRUE(has_text(course.run.trace, "  Welcome to the third module of the Ohmicor course"));
+    EXPECT_NE(course.run.err.find("no translation into fr"), std::string::npos) << course.run.err;
+}
+
+// po_compile on a template and one catalogue in a fresh folder: its exit
+// status, what it printed and the source it wrote.
+struct Compiled {
+    int status;
+    std::string said, source;
+};
+
+const char* const TEMPLATE = R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "page 10"
+msgid ""
+"One\n"
+"Two"
+msgstr ""
+
+msgctxt "status"
+msgid "Fuzzy one"
+msgstr ""
+
+msgctxt "status"
+msgid "Empty one"
+msgstr ""
+
+#, c-format
+msgctxt "status"
+msgid "Page #%5d"
+msgstr ""
+)";
+
+Compiled compile(const std::string& catalogue) {
+    const std::string dir = make_temp_dir("po");
+    std::ofstream(dir + "/acmodule.pot") << TEMPLATE;
+    std::ofstream(dir + "/fr.po") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  << catalogue;
+    const std::string command = "'" + std::string(ACM_BUILD_DIR) + "/tools/po_compile' '" + dir +
+                                "/out.cpp' '" + dir + "/acmodule.pot' '" + dir + "/fr.po' 2>&1";
+    Compiled compiled;
+    compiled.said = command_output(command + "; echo status $?");
+    const size_t at = compiled.said.rfind("status ");
+    compiled.status = std::stoi(compiled.said.substr(at + 7));
+    compiled.said.erase(at);
+    if (std::filesystem::exists(dir + "/out.cpp")) compiled.source = read_file(dir + "/out.cpp");
+    std::filesystem::remove_all(dir);
+    return compiled;
+}
+
+TEST(Translations, FuzzyEmptyAndStaleMessagesAreLeftToTheEnglish) {
+    const Compiled compiled = compile(R"(msgctxt "page 10"
+msgid ""
+"One\n"
+"Two"
+msgstr ""
+"Un\n"
+"Deux été"
+
+#, fuzzy
+msgctxt "status"
+msgid "Fuzzy one"
+msgstr "Flou"
+
+msgctxt "status"
+msgid "Empty one"
+msgstr ""
+
+msgctxt "status"
+msgid "Gone from the English"
+msgstr "Disparu"
+
+#, c-format
+msgctxt "status"
+msgid "Page #%5d"
+msgstr "Page nº%5d"
+)");
+    ASSERT_EQ(compiled.status, 0) << compiled.said;
+    EXPECT_EQ(compiled.said, "fr: 2 of 4 messages translated, 2 shown in English\n");
+    EXPECT_NE(compiled.source.find("{\"fr\","), std::string::npos);
+    // The page's lines, é in the lesson faces' ISO 8859-1; º in code page 437.
+    EXPECT_NE(compiled.source.find("{\"Un\", \"Deux \\351t\\351\"}"), std::string::npos) << compiled.source;
+    EXPECT_NE(compiled.source.find("\"Page n\\247%5d\""), std::string::npos) << compiled.source;
+    for (const char* left_out : {"Flou", "Disparu"})
+        EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
+}
+
+TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
+    const struct {
+        const char* context;
+        const char* id;
+        const char* str;
+        const char* said;
+    } cases[] = {
+        {"status", "Empty one", "Ãgua", "'Ã' (U+00C3) in the translation of \"status\" cannot be drawn by the cell fonts"},
+        {"page 10", "One\\nTwo", "Un €", "'€' (U+20AC) in the translation of \"page 10\" cannot be drawn by the lesson faces"},
+        {"page 10", "One\\nTwo", "Un\\tdeux", "(U+0009) in the translation of \"page 10\""},
+        {"status", "Page #%5d", "Page %s", "the translation of \"status\" must have the printf conversions of the English"},
+        {"status", "Empty one", "\xE9t\xE9", "the translation of \"status\" is not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const std::string flag = std::string(c.id).find('%') != std::string::npos ? "#, c-format\n" : "";
+        const Compiled compiled = compile(flag + "msgctxt \"" + c.context + "\"\nmsgid \"" + c.id +
+                                          "\"\nmsgstr \"" + c.str + "\"\n");
+        EXPECT_EQ(compiled.status, 1) << c.str;
+        EXPECT_NE(compiled.said.find(c.said), std::string::npos) << compiled.said;
+        EXPECT_NE(compiled.said.find("fr.po:"), std::string::npos) << compiled.said;
+        EXPECT_TRUE(compiled.source.empty()) << c.str;
+    }
+}
+
+}  // namespace
