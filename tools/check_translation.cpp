@@ -19,6 +19,7 @@
 #include "display/display_mode.h"
 #include "display/font_select.h"
 #include "draw/panels.h"
+#include "draw/primitives.h"
 #include "draw/recorder.h"
 #include "draw/screen_frame.h"
 #include "lessons/lesson_text.h"
@@ -160,7 +161,18 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
         int16_t count = 0;
         while (count < MAX_PAGE_LINES && lines[count]) ++count;
         show_text_block(lines, count, row.panel_x, row.top_y);
-        return differs(screen(), blank);
+        // In the two-colour modes the panel's inside and its letters can be
+        // the working area's colour: the panel is everything between its
+        // edges, row by row.
+        Mask covers = differs(screen(), blank);
+        const size_t w = static_cast<size_t>(width());
+        for (size_t row_start = 0; row_start < covers.size(); row_start += w) {
+            size_t first = w, last = 0;
+            for (size_t x = 0; x < w; ++x)
+                if (covers[row_start + x]) first = std::min(first, x), last = x;
+            for (size_t x = first; x < last; ++x) covers[row_start + x] = true;
+        }
+        return covers;
     };
     const Mask english_panel = panel(english);
     const Mask panel_shown = panel(shown);
@@ -229,6 +241,22 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
         if (call.routine != "draw_label") continue;
         const char* shown = pc::tr("label", call.text.c_str());
         if (shown == call.text) continue;
+        // The English label's own letters, and the edges they make on the
+        // fill under them, are not the picture it may not meet.
+        pc::set_language("en");
+        clear_text_area();
+        draw_label(call.text.c_str(), call.args[0], call.args[1], call.args[2], call.args[3]);
+        const Mask letters = differs(screen(), blank);
+        pc::set_language(language);
+        Mask own = letters;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            if (!letters[i]) continue;
+            const size_t x = i % w;
+            if (x > 0) own[i - 1] = true;
+            if (x + 1 < w) own[i + 1] = true;
+            if (i >= w) own[i - w] = true;
+            if (i + w < own.size()) own[i + w] = true;
+        }
         select_font(call.args[2]);
         const int16_t x = to_screen_x(call.args[0]), y = to_screen_y(call.args[1]);
         const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(shown);
@@ -240,7 +268,7 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
                     break;
                 }
                 const size_t i = static_cast<size_t>(py) * width() + px;
-                if (detail[i] || !area[i]) first = px;
+                if ((detail[i] && !own[i]) || !area[i]) first = px;
             }
         if (first < 0) continue;
         fault(row.page, &on, "label \"" + call.text + "\": " + std::to_string(x + wide - first) +
