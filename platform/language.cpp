@@ -58,7 +58,7 @@ std::string choose_language(const std::string& asked) {
 }
 
 const Catalogue* find_catalogue(const std::string& language) {
-    for (const Catalogue& catalogue : catalogues)
+    for (const Catalogue& catalogue : catalogues())
         if (language == catalogue.language) return &catalogue;
     return nullptr;
 }

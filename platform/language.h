@@ -1,6 +1,7 @@
 // language - the language the programs speak and their translated texts.
 // The catalogues of po/ are compiled into tables at build time
-// (translations.cpp in the build folder); nothing is read at run time.
+// (translations.cpp in the build folder); nothing is read at run time but
+// in the browser, where the page hands over the one language it shows.
 // With no language chosen every text is the English of the sources.
 #pragma once
 
@@ -26,8 +27,9 @@ struct Catalogue {
     std::span<const Translation> messages;
 };
 
-// Every catalogue the build found in po/.
-extern const std::span<const Catalogue> catalogues;
+// Every catalogue the program has: natively all that the build found in
+// po/, in the browser the one the page handed over (translations_web.cpp).
+std::span<const Catalogue> catalogues();
 
 // The language to speak: `asked` (the --language option) when it is not
 // empty, else the environment as gettext reads it (LANGUAGE, a list of

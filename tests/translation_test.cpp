@@ -59,6 +59,28 @@ TEST(Translations, ALanguageWithoutACatalogueSpeaksEnglishAndSaysSo) {
     EXPECT_NE(course.run.err.find("no translation into fr"), std::string::npos) << course.run.err;
 }
 
+bool has_cells(const RunResult& run, const std::string& text) {
+    for (const std::string& line : run.trace)
+        if (line.rfind("cells ", 0) == 0 && line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Where the language writes a decimal comma tonweave says under its title
+// that numbers are typed with a point, and reads them so.
+TEST(Translations, TonweaveReadsAPointInEveryLanguageAndSaysSoWhereACommaIsWritten) {
+    const std::string keys = "1\n440.5\n2.5\n0\n99\n";
+    const std::string dir = make_temp_dir("tonweave");
+    const RunResult english = run_program("tonweave", {}, dir, keys);
+    const RunResult german = run_program("tonweave", {"--language=de"}, dir, keys);
+    std::filesystem::remove_all(dir);
+    for (const RunResult* run : {&english, &german}) {
+        EXPECT_TRUE(has_cells(*run, "\"    440.50\"")) << "440.5 read as 440.5";
+        EXPECT_TRUE(has_cells(*run, "\"      2.50\""));
+    }
+    EXPECT_TRUE(has_cells(german, "cells 3 5 \"Zahlen mit Dezimalpunkt eingeben: 2.5, nicht 2,5\""));
+    for (const std::string& line : english.trace) EXPECT_NE(line.rfind("cells 3 ", 0), 0u) << line;
+}
+
 // po_compile on a template and one catalogue in a fresh folder: its exit
 // status, what it printed and the source it wrote.
 struct Compiled {

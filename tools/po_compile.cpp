@@ -4,8 +4,11 @@
 // program shows its English; how many each language lacks is printed.  A
 // letter that the message's face cannot draw, or a translation whose printf
 // conversions differ from the English, stops the build naming the message.
+// With --data, each language's messages are also written as FOLDER/LANG.cat
+// for the browser, which loads only the language it shows (the file's form
+// is platform/translations_web.cpp's).
 //
-//   po_compile OUTPUT.cpp TEMPLATE.pot [LANG.po...]
+//   po_compile [--data FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -252,6 +255,9 @@ std::string literal(const std::string& bytes) {
     return out + "\"";
 }
 
+// The first bytes of a .cat file (the NUL included).
+constexpr char CATALOGUE_MAGIC[] = "acmodule catalogue 1";
+
 std::string key_of(const Message& message) { return message.context + '\4' + message.id; }
 
 // "po/de.po" -> "de"
@@ -263,10 +269,17 @@ std::string language_of(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string data_folder;
+    if (argc > 2 && std::string(argv[1]) == "--data") {
+        data_folder = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: po_compile OUTPUT.cpp TEMPLATE.pot [LANG.po...]\n");
+        std::fprintf(stderr, "usage: po_compile [--data FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]\n");
         return 2;
     }
+    std::map<std::string, std::string> data;   // language -> its .cat file
     std::map<std::string, Message> english;
     for (const Message& message : read_po(argv[2])) {
         // Messages without a context are the desktop files' (msgfmt merges them).
@@ -299,6 +312,9 @@ int main(int argc, char** argv) {
         }
         std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
                     english.size(), english.size() - shown.size());
+        std::string& cat = data[language];
+        cat.assign(CATALOGUE_MAGIC, sizeof CATALOGUE_MAGIC);
+        for (const auto& [key, text] : shown) cat += key + '\0' + text + '\0';
         size_t index = 0;
         for (const auto& [key, text] : shown) {
             out << "const char* const " << name << "_" << index++ << "[] = {";
@@ -327,8 +343,15 @@ int main(int argc, char** argv) {
     out << "const Catalogue all[] = {\n";
     for (const std::string& entry : languages) out << "    " << entry << ",\n";
     out << "    {\"\", {}},\n};\n\n}  // namespace\n\n"
-        << "const std::span<const Catalogue> catalogues(all, " << languages.size() << ");\n\n}  // namespace pc\n";
+        << "std::span<const Catalogue> catalogues() { return {all, " << languages.size()
+        << "}; }\n\n}  // namespace pc\n";
     if (failed) return 1;
+    for (const auto& [language, bytes] : data) {
+        if (data_folder.empty()) break;
+        std::ofstream cat(data_folder + "/" + language + ".cat", std::ios::binary);
+        cat << bytes;
+        if (!cat) return 1;
+    }
     std::ofstream file(argv[1]);
     file << out.str();
     return file ? 0 : 1;

@@ -75,6 +75,7 @@ export class BrowserProgress {
   constructor(storage, unavailable = '') {
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
+    this.language = '';   // a browser has no learner preference of the LMS's
     this.known = true;
     this.latest = null;
     this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
@@ -153,6 +154,7 @@ const DATA_MODELS = {
     scaled: false,
     mastery: 'cmi.student_data.mastery_score',
     masteryScale: 1,
+    language: 'cmi.student_preference.language',
   },
   [SCORM_2004.name]: {
     standard: '2004',
@@ -168,6 +170,7 @@ const DATA_MODELS = {
     scaled: true,
     mastery: 'cmi.scaled_passing_score',
     masteryScale: 100,
+    language: 'cmi.learner_preference.language',
   },
 };
 
@@ -206,6 +209,8 @@ export class LmsProgress {
     this.nextInteraction = Number.isInteger(count) && count > 0 ? count : 0;
     this.interactionsRefused = false;
     this.mastery = masteryOf(session.get(model.mastery), model.masteryScale);
+    // The learner's language as the LMS keeps it ("de", "es-MX"); '' for none.
+    this.language = session.get(model.language) ?? '';
     if (!opened) {
       this.problem = `The LMS did not open this session: ${describeProblem(refusal)}. ` +
         (this.known ? 'Your place was read from the LMS. ' : 'Your place in the module could not be read from it. ') +

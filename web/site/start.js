@@ -4,16 +4,19 @@
 //
 // index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
 // once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
-// tonweave a table to start with (table_link.js).
-import { LAUNCH_TAG } from './build_info.js';
+// tonweave a table to start with (table_link.js); &lang=de the language the
+// programs speak, where the LMS gives no preference (language.js).
+import { LANGUAGES, LAUNCH_TAG } from './build_info.js';
 import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
+import { chooseLanguage, languageFiles, languageName } from './language.js';
 import { startProgram } from './program.js';
 import { AnswerWatcher, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
+const LANGUAGE_KEY = 'acmodule.language';   // the language the student picked here
 const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
@@ -207,8 +210,16 @@ async function run(program) {
   element('screen').hidden = false;
   showLoading(program);
   status.waits = 0;
-  const args = [`--adapter=${adapter}`];
-  const files = {};
+  const language = element('language').value;
+  let spoken;
+  try {
+    spoken = await languageFiles(language);
+  } catch (error) {
+    showLoadFailure(program, error);
+    return;
+  }
+  const args = [`--adapter=${adapter}`, ...spoken.args];
+  const files = { ...spoken.files };
   if (program === 'acmodule') {
     files[CELL_FILE] = cellMemory(startPage(progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
@@ -317,11 +328,31 @@ element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
 window.addEventListener('resize', fitScreen);   // a new device pixel ratio, as on zooming
 chooseAdapter(remembered(ADAPTER_KEY));
+showLanguages(new URLSearchParams(window.location.search).get('lang'));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
 element('load-retry').addEventListener('click', () => run(retryProgram));
 element('load-back').addEventListener('click', () => showChooser(''));
 showChooser('');
+
+// The chooser of the programs' language: English and every catalogue the
+// build has, set to what the student picked here before, else the LMS's
+// preference, the address's or the browser's languages.
+function showLanguages(asked) {
+  const chooser = element('language');
+  for (const code of ['en', ...LANGUAGES]) {
+    const option = document.createElement('option');
+    option.value = code;
+    option.textContent = languageName(code);
+    option.lang = code.replace('_', '-');
+    chooser.append(option);
+  }
+  chooser.value = chooseLanguage({
+    picked: remembered(LANGUAGE_KEY), lms: progress.language, query: asked,
+    browser: navigator.languages || [], available: LANGUAGES,
+  });
+  chooser.addEventListener('change', () => remember(LANGUAGE_KEY, chooser.value));
+}
 
 // A table in the address, checked by tonweave's own rules: described on the
 // start page, or reported there, in which case a link that starts tonweave

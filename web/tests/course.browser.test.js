@@ -144,3 +144,33 @@ test('the program takes its keys from the browser, and leaves Tab and shortcuts 
   }
   await context.close();
 });
+
+test('the module speaks the language of ?lang= or of the chooser, fetching only its catalogue', async () => {
+  const { page, context, errors } = await openPage(shared.browser, shared.server.url('/index.html?lang=es'));
+  const fetched = [];
+  page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+  assert.equal(await page.inputValue('#language'), 'es');
+  await page.click('#start-course');
+  await waitForProgram(page);
+  let lines = await screenText(page);
+  assert.ok(lines.some((line) => line.includes('Bienvenido al tercer módulo')), lines.join('\n'));
+  assert.deepEqual(fetched.filter((file) => file.startsWith('/languages/')), ['/languages/es.cat']);
+  await press(page, 'F10');
+  await press(page, 'F10');
+  lines = await screenText(page);
+  assert.ok(lines.some((line) => line.includes('The second module brought in')), 'English where Spanish has no page yet');
+  await press(page, 'Escape');
+  await waitForEnd(page);
+
+  await page.goto(startPage());
+  assert.equal(await page.inputValue('#language'), 'en', 'the browser speaks English');
+  await page.selectOption('#language', 'de');
+  await page.click('#start-course');
+  await waitForProgram(page);
+  lines = await screenText(page);
+  assert.ok(lines.some((line) => line.startsWith('>> F10 Weiter')), lines.join('\n'));
+  await page.goto(startPage());
+  assert.equal(await page.inputValue('#language'), 'de', 'the pick is kept');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

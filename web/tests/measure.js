@@ -24,6 +24,12 @@ const pages = fs.readdirSync(SITE)
 const pageSize = pages.reduce((sum, file) => sum + gzipped(file), 0);
 console.log(`site size: ${kib(total)} of wasm and js after gzip (${parts.join(', ')}), ` +
   `and ${kib(pageSize)} of pages and scripts`);
+// A student fetches only the catalogue of the language shown.
+const languages = fs.existsSync(path.join(SITE, 'languages')) ? fs.readdirSync(path.join(SITE, 'languages')) : [];
+for (const file of languages.sort()) {
+  const size = gzipped(path.join('languages', file));
+  console.log(`language ${path.basename(file, '.cat')}: ${(size / 1024).toFixed(1)} KiB after gzip`);
+}
 
 const browser = await launchBrowser();
 const server = await serve({ '/': SITE });

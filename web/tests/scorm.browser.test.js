@@ -9,7 +9,8 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, PACKAGE, openPage, press, pressAll, shownPage, useBrowserAndServer, waitForEnd, waitForProgram,
+  NODE_MODULES, PACKAGE, openPage, press, pressAll, screenText, shownPage, useBrowserAndServer, waitForEnd,
+  waitForProgram,
 } from './support.js';
 
 let unpacked;
@@ -175,4 +176,15 @@ test('an LMS whose calls fail is told to the student, and the progress is kept n
     assert.deepEqual(session.errors, [], why);
     await session.context.close();
   }
+});
+
+test('a learner whose LMS preference is German takes the module in German', async () => {
+  const session = await launch({ student_preference: { language: 'de' } });
+  assert.equal(await session.frame.inputValue('#language'), 'de');
+  await startModule(session);
+  const lines = await screenText(session.frame);
+  assert.ok(lines.some((line) => line.includes('Willkommen im dritten Modul')), lines.join('\n'));
+  assert.ok(lines.some((line) => line.startsWith('>> F10 Weiter')), 'the status line too');
+  assert.deepEqual(session.errors, []);
+  await session.context.close();
 });
