@@ -16,20 +16,17 @@
 #include "platform/keyboard.h"
 #include "platform/language.h"
 #include "platform/options.h"
+#include "platform/presenter.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
 #include "platform/trace.h"
 #include "runner/current_page.h"
 #include "runner/history.h"
 #include "runner/launch_argument.h"
-#include "runner/page_lookup.h"
 #include "runner/page_loop.h"
 #include "runner/progress_cell.h"
 
-
 namespace {
-
-constexpr int16_t LESSON_SIZE_CLASS = 4;
 
 bool cell_was_read = false;
 uint32_t cell_at = 0;
@@ -98,6 +95,7 @@ int main(int argc, char** argv) {
         std::printf("acmodule %s\n", ACM_VERSION);
         return 0;
     }
+    if (options.has_message_box) return pc::show_message_box(options.message_box) ? 0 : 1;
     if (!pc::start_platform(options)) return 1;
     // From here on any key read, deep inside a page, may end the program
     // through quit_like_escape instead of returning: it writes the cell from

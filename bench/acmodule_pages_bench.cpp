@@ -28,6 +28,7 @@
 #include "platform/raster.h"
 #include "platform/snapshot.h"
 #include "runner/current_page.h"
+#include "runner/page_loop.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void start_mode(const ModeCase& mode) {
     pc::set_video_mode(mode.mode);
     display_mode = mode.mode;
     init_scaling();
-    select_font(4);
+    select_font(LESSON_SIZE_CLASS);
     pc::set_color(1);
     pc::clear_screen();
     draw_screen_frame();
@@ -159,10 +160,10 @@ BENCHMARK_CAPTURE(every_page, ega, modes[1])->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(every_page, cga, modes[2])->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(every_page, hercules, modes[3])->Unit(benchmark::kMillisecond);
 
-// Fonts read from their folder, the mode set, the frame and page 10 drawn.
+// Fonts read from their folder, the mode set, the frame and the first page drawn.
 void start_up_to_first_page(benchmark::State& state) {
     pc::set_quit_handler(out_of_keys);
-    const PageRow* first = find_page_row(10);
+    const PageRow* first = find_page_row(FIRST_PAGE);
     for (auto _ : state) {
         pc::unregister_fonts();
         register_course_fonts();

@@ -1,6 +1,7 @@
 // The built acmodule program as the course shell starts it, headless:
 // start-up to the first page, and a walk through every page of the course
-// with its CPU time and peak resident memory (the child's own figures).
+// with its CPU time and peak resident memory (the child's own figures),
+// and the memory of the largest key script.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include "platform/options.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
+#include "runner/page_loop.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ std::string covering_walk(int& shown) {
     std::set<int16_t> seen;
     std::string keys;
     shown = 0;
-    for (int16_t page = 10; page != PAGE_COMPLETED; ++shown) {
+    for (int16_t page = FIRST_PAGE; page != PAGE_COMPLETED; ++shown) {
         const PageRow* row = find_page_row(page);
         if (!row) return "";
         seen.insert(page);
@@ -121,7 +123,7 @@ std::string covering_walk(int& shown) {
 // From the launch to the first page on the screen (and out again at the
 // end of its input).  Wall time per start, and the child's own CPU time.
 void start_up_to_first_page(benchmark::State& state, const char* adapter) {
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     double cpu_ms = 0;
     for (auto _ : state) {
         const Child child = run_acmodule(folder, {std::string("--adapter=") + adapter});
@@ -142,7 +144,7 @@ BENCHMARK_CAPTURE(start_up_to_first_page, hercules, "hercules")->Unit(benchmark:
 // both, so the machine's noise falls on both alike; the figure is the ratio
 // of their medians.
 void start_up_against_floor(benchmark::State& state) {
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     const std::string floor_program = pc::executable_folder() + "/bare_frame";
     std::vector<double> floor_ms, program_ms;
     for (auto _ : state) {
@@ -172,7 +174,7 @@ void walk_every_page(benchmark::State& state, const char* adapter) {
         state.SkipWithError("the page table has a page the walk cannot reach");
         return;
     }
-    const std::string folder = course_folder(10);
+    const std::string folder = course_folder(FIRST_PAGE);
     std::ofstream(folder + "/keys.txt") << keys;
     double cpu_ms = 0, peak_mb = 0;
     for (auto _ : state) {
@@ -199,6 +201,32 @@ BENCHMARK_CAPTURE(walk_every_page, vga, "vga")->Unit(benchmark::kMillisecond)->U
 BENCHMARK_CAPTURE(walk_every_page, ega, "ega")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(walk_every_page, cga, "cga")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(walk_every_page, hercules, "hercules")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The memory a key script of the largest size takes: 4 MB of keys (an ESC,
+// then letters that are never read), against the same run with the ESC
+// alone.  The figure is what the script adds to the peak, in times its size.
+void key_script_memory(benchmark::State& state) {
+    constexpr size_t SCRIPT_BYTES = 4 << 20;
+    const std::string folder = course_folder(10);
+    std::ofstream(folder + "/big.txt") << "<ESC>" << std::string(SCRIPT_BYTES - 5, 'x');
+    double floor_mb = 0, peak_mb = 0;
+    for (auto _ : state) {
+        const Child floor = run_acmodule(folder, {"--keys=<ESC>"});
+        const Child big = run_acmodule(folder, {"--keys=@big.txt"});
+        if (!floor.ok || !big.ok) {
+            state.SkipWithError("acmodule did not end cleanly");
+            break;
+        }
+        floor_mb = std::max(floor_mb, floor.peak_rss_mb);
+        peak_mb = std::max(peak_mb, big.peak_rss_mb);
+    }
+    state.counters["script_MB"] = SCRIPT_BYTES / 1048576.0;
+    state.counters["floor_rss_MB"] = floor_mb;
+    state.counters["peak_rss_MB"] = peak_mb;
+    state.counters["times_its_size"] = (peak_mb - floor_mb) / (SCRIPT_BYTES / 1048576.0);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(key_script_memory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

@@ -50,14 +50,6 @@ const FonGlyph* fon_glyph(const FonFont& font, unsigned char c) {
     return index < font.glyphs.size() ? &font.glyphs[index] : nullptr;
 }
 
-bool fon_pixel(const FonGlyph& glyph, int x, int y) {
-    if (x < 0 || x >= glyph.width || y < 0) return false;
-    size_t row_bytes = static_cast<size_t>(fon_row_bytes(glyph.width));
-    size_t index = static_cast<size_t>(y) * row_bytes + static_cast<size_t>(x / 8);
-    if (index >= glyph.rows.size()) return false;
-    return (glyph.rows[index] >> (7 - x % 8)) & 1;
-}
-
 bool decode_fon(const uint8_t* data, size_t size, FonFont& font) {
     if (data == nullptr || size < FON_HEADER_BYTES || size > FON_MAX_FILE_BYTES) return false;
     if (std::memcmp(data, FON_MAGIC, sizeof FON_MAGIC) != 0) return false;

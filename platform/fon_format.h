@@ -69,8 +69,6 @@ inline int fon_row_bytes(int width) { return (width + 7) / 8; }
 
 // The glyph of a character, or nullptr when the font has none.
 const FonGlyph* fon_glyph(const FonFont& font, unsigned char c);
-// Whether the glyph's pixel at bitmap column x of cell row y is set.
-bool fon_pixel(const FonGlyph& glyph, int x, int y);
 
 // Fills font from the bytes of a file; false (font unspecified) when any
 // field is out of its range or the size does not match.

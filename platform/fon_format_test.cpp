@@ -14,6 +14,15 @@
 
 namespace {
 
+// Whether the glyph's pixel at bitmap column x of cell row y is set.
+bool fon_pixel(const pc::FonGlyph& glyph, int x, int y) {
+    if (x < 0 || x >= glyph.width || y < 0) return false;
+    size_t row_bytes = static_cast<size_t>(pc::fon_row_bytes(glyph.width));
+    size_t index = static_cast<size_t>(y) * row_bytes + static_cast<size_t>(x / 8);
+    if (index >= glyph.rows.size()) return false;
+    return (glyph.rows[index] >> (7 - x % 8)) & 1;
+}
+
 // Three glyphs 'a'..'c' in a 5-row cell: a 3-wide one, a 9-wide one (two
 // bytes a row) that starts left of the pen, and an empty one.
 pc::FonFont sample_font() {
@@ -83,7 +92,7 @@ TEST(FonFormat, PixelsAndGlyphsAreFoundWhereTheyAre) {
         {2, 4, true},  {6, 4, true},   {3, 4, false},
         {9, 2, false}, {-1, 0, false}, {0, 5, false},  // outside the bitmap
     };
-    for (const Case& c : cases) EXPECT_EQ(pc::fon_pixel(*b, c.x, c.y), c.set) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(fon_pixel(*b, c.x, c.y), c.set) << c.x << "," << c.y;
 }
 
 TEST(FonFormat, EveryTruncationIsRefused) {

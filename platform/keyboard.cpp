@@ -1,13 +1,16 @@
 #include "keyboard.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 
 #include "presenter.h"
 #include "run_status.h"
+#include "screen_description.h"
 #include "snapshot.h"
 #include "trace.h"
 
@@ -30,11 +33,18 @@ constexpr NamedKey named_keys[] = {
 };
 
 std::deque<int16_t> queue;
-std::deque<std::vector<Key>> script;
+// The script still to come, compact, as a script may run to megabytes: two
+// bytes a key, its code or, marked EXTENDED, its scan code; every key of a
+// group but its last is marked IN_GROUP.
+constexpr uint16_t EXTENDED = 0x100;
+constexpr uint16_t IN_GROUP = 0x8000;
+std::vector<uint16_t> script;
+size_t script_next = 0;
 // Live keys typed while the script still has keys wait behind it.
 std::vector<Key> live_after_script;
 bool extended_pending = false;   // the last code read was the 0 of an extended key
 QuitHandler quit_handler = nullptr;
+int quit_handler_runs = 0;
 volatile std::sig_atomic_t signal_arrived = 0;
 
 void enqueue(const Key& key) {
@@ -44,34 +54,39 @@ void enqueue(const Key& key) {
 
 void on_signal(int) { signal_arrived = 1; }
 
-void trace_key(int16_t code) {
-    if (!tracing()) return;
-    Key key = extended_pending ? Key{0, code} : Key{code, 0};
-    std::string name = key_name(key);
-    if (name.empty()) name = std::string("'") + static_cast<char>(code) + "'";
-    trace("key " + name);
+uint16_t pack(const Key& key) {
+    return key.code == 0 ? static_cast<uint16_t>(EXTENDED | (key.scan & 0xFF)) : static_cast<uint16_t>(key.code & 0xFF);
 }
 
-}  // namespace
+Key unpack(uint16_t packed) {
+    const auto value = static_cast<int16_t>(packed & 0xFF);
+    return packed & EXTENDED ? Key{0, value} : Key{value, 0};
+}
 
-bool parse_key_script(const std::string& script_text, std::vector<std::vector<Key>>& groups,
-                      std::string& error) {
-    groups.clear();
-    std::vector<Key> group;
+bool script_left() { return script_next < script.size(); }
+
+// A used-up script gives its memory back.
+void clear_script() {
+    std::vector<uint16_t>().swap(script);
+    script_next = 0;
+}
+
+// The one reader of scripts, straight into the compact form.
+bool pack_key_script(const std::string& text, std::vector<uint16_t>& packed, std::string& error) {
+    packed.clear();
+    packed.reserve(text.size());
+    size_t group_start = 0;
     bool in_group = false;
-    auto add = [&](const Key& key) {
-        if (in_group) group.push_back(key);
-        else groups.push_back({key});
-    };
-    for (size_t i = 0; i < script_text.size(); ++i) {
-        char c = script_text[i];
+    auto add = [&](const Key& key) { packed.push_back(static_cast<uint16_t>(pack(key) | (in_group ? IN_GROUP : 0))); };
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (c == '<') {
-            size_t close = script_text.find('>', i + 1);
+            size_t close = text.find('>', i + 1);
             if (close == std::string::npos) {
                 error = "key script: '<' without '>'";
                 return false;
             }
-            std::string name = script_text.substr(i + 1, close - i - 1);
+            const std::string name = text.substr(i + 1, close - i - 1);
             const NamedKey* found = nullptr;
             for (const NamedKey& named : named_keys)
                 if (name == named.name) found = &named;
@@ -87,10 +102,10 @@ bool parse_key_script(const std::string& script_text, std::vector<std::vector<Ke
                 return false;
             }
             in_group = true;
-            group.clear();
+            group_start = packed.size();
         } else if (c == '}' && in_group) {
             in_group = false;
-            if (!group.empty()) groups.push_back(group);
+            if (packed.size() > group_start) packed.back() &= static_cast<uint16_t>(~IN_GROUP);
         } else if (c == '\n') {
             add(Key{13, 0});
         } else if (c == '\r') {
@@ -107,6 +122,32 @@ bool parse_key_script(const std::string& script_text, std::vector<std::vector<Ke
         error = "key script: '{' without '}'";
         return false;
     }
+    // Named keys take fewer keys than bytes; a copy only when it saves much.
+    if (packed.size() < packed.capacity() / 2) packed.shrink_to_fit();
+    return true;
+}
+
+void trace_key(int16_t code) {
+    if (!tracing()) return;
+    Key key = extended_pending ? Key{0, code} : Key{code, 0};
+    std::string name = key_name(key);
+    if (name.empty()) name = std::string("'") + static_cast<char>(code) + "'";
+    trace("key " + name);
+}
+
+}  // namespace
+
+bool parse_key_script(const std::string& script_text, std::vector<std::vector<Key>>& groups,
+                      std::string& error) {
+    groups.clear();
+    std::vector<uint16_t> packed;
+    if (!pack_key_script(script_text, packed, error)) return false;
+    bool new_group = true;
+    for (uint16_t key : packed) {
+        if (new_group) groups.emplace_back();
+        groups.back().push_back(unpack(key));
+        new_group = !(key & IN_GROUP);
+    }
     return true;
 }
 
@@ -121,17 +162,30 @@ std::string key_name(const Key& key) {
 }
 
 void set_key_script(const std::vector<std::vector<Key>>& groups) {
-    script.assign(groups.begin(), groups.end());
+    script.clear();
+    script_next = 0;
+    for (const std::vector<Key>& group : groups) {
+        for (const Key& key : group) script.push_back(static_cast<uint16_t>(pack(key) | IN_GROUP));
+        if (!group.empty()) script.back() &= static_cast<uint16_t>(~IN_GROUP);
+    }
+}
+
+bool set_key_script(const std::string& text, std::string& error) {
+    script_next = 0;
+    if (pack_key_script(text, script, error)) return true;
+    clear_script();
+    return false;
 }
 
 void push_key(const Key& key) {
-    if (script.empty()) enqueue(key);
+    if (!script_left()) enqueue(key);
     else live_after_script.push_back(key);
 }
 
 void clear_keyboard() {
     queue.clear();
     script.clear();
+    script_next = 0;
     live_after_script.clear();
     extended_pending = false;
 }
@@ -145,12 +199,17 @@ int16_t read_key() {
     if (signal_arrived) quit_program();
     if (queue.empty()) {
         take_snapshot();
+        say_description();
         presenter().show();
         // A signal that cut the snapshot short ends the program here.
         if (signal_arrived) quit_program();
-        if (!script.empty()) {
-            for (const Key& key : script.front()) enqueue(key);
-            script.pop_front();
+        if (script_left()) {
+            uint16_t key = 0;
+            do {
+                key = script[script_next++];
+                enqueue(unpack(key));
+            } while (key & IN_GROUP);
+            if (!script_left()) clear_script();
         } else if (!live_after_script.empty()) {
             for (const Key& key : live_after_script) enqueue(key);
             live_after_script.clear();
@@ -190,14 +249,24 @@ void install_signal_handlers() {
 
 bool quit_signalled() { return signal_arrived != 0; }
 
+namespace {
+void run_quit_handler() {
+    ++quit_handler_runs;
+    if (tracing()) trace("quit");
+    if (quit_handler) quit_handler();
+}
+}  // namespace
+
 void quit_program() {
-    static bool quitting = false;
-    if (!quitting) {
-        quitting = true;
-        if (tracing()) trace("quit");
-        if (quit_handler) quit_handler();
-    }
+    if (quit_handler_runs == 0) run_quit_handler();
     std::exit(run_status());
+}
+
+void quit_without_display() {
+    report_lost_display();
+    if (quit_handler_runs < 2) run_quit_handler();
+    std::fflush(nullptr);
+    _exit(run_status());
 }
 
 }  // namespace pc

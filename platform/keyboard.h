@@ -51,6 +51,9 @@ bool parse_key_script(const std::string& script, std::vector<std::vector<Key>>& 
 std::string key_name(const Key& key);
 
 void set_key_script(const std::vector<std::vector<Key>>& groups);
+// The script read straight from its text and kept compact (two bytes a
+// key); false with a message as parse_key_script.
+bool set_key_script(const std::string& script, std::string& error);
 void push_key(const Key& key);        // from the presenter's live keyboard
 void clear_keyboard();                // drop queue and script (tests)
 
@@ -72,5 +75,10 @@ void set_quit_handler(QuitHandler handler);
 void install_signal_handlers();
 bool quit_signalled();                // a signal has arrived
 [[noreturn]] void quit_program();     // runs the handler, then ends with run_status()
+// The window's display is gone (its X server ended): says so, runs the quit
+// handler as for a closed window (once more when the display went while it
+// ran) and ends the program with status 1, without the exit handlers of the
+// libraries, which might still talk to the display.
+[[noreturn]] void quit_without_display();
 
 }  // namespace pc

@@ -9,6 +9,7 @@
 #include "keyboard.h"
 #include "language.h"
 #include "presenter.h"
+#include "screen_description.h"
 #include "small_file.h"
 #include "snapshot.h"
 #include "trace.h"
@@ -46,26 +47,26 @@ Options parse_options(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--mute") {
-            options.mute = true;
+        } else if (arg == "--describe") {
+            options.describe = true;
         } else if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (starts_with(arg, "--message-box=", value)) {
+            options.has_message_box = true;
+            options.message_box = value;
         } else if (starts_with(arg, "--adapter=", value)) {
             if (!parse_adapter(value, options.adapter))
                 options.error = "unknown adapter '" + value + "' (vga, ega, cga, mcga, hercules, other, none)";
         } else if (starts_with(arg, "--keys=", value)) {
             options.has_keys = true;
             if (!value.empty() && value[0] == '@') {
-                std::vector<uint8_t> bytes;
                 int error = 0;
-                FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, bytes, error);
+                FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, options.keys, error);
                 if (read != FileResult::ok)
                     options.error = "cannot read the key script " + value.substr(1) + ": " +
                                     file_problem(read, error, MAX_KEY_SCRIPT_BYTES);
-                else
-                    options.keys.assign(bytes.begin(), bytes.end());
             } else {
                 options.keys = value;
             }
@@ -112,10 +113,13 @@ const char* options_help() {
            "                    --keys=@FILE reads the script from a file (at most 4 MB)\n"
            "  --snapshot=DIR    write the screen as DIR/0001.png, ... before each key wait\n"
            "  --trace=FILE      write one line per event (modes, keys, pages, text) to FILE\n"
+           "  --describe        say each screen in words on standard output as it is shown:\n"
+           "                    its text, its pictures and what changes, for a screen reader\n"
            "  --scale=N         window N times 640 x 480\n"
            "  --fullscreen      fill the screen\n"
            "  --phosphor=COLOUR two-colour modes in white (default), amber or green\n"
            "  --language=LANG   speak LANG (de, es...) instead of the environment's language\n"
+           "  --message-box=TEXT show TEXT in a message box of the desktop, and end\n"
            "  --help, --version\n");
 }
 
@@ -127,17 +131,19 @@ void use_language(const Options& options) {
 }
 
 bool start_platform(const Options& options) {
+    // First of all: a quit signal must be able to end a wait of the set-up
+    // (a trace that is a pipe waits for its reader).
+    install_signal_handlers();
     if (!options.trace_file.empty() && !open_trace(options.trace_file)) {
         std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
         return false;
     }
-    std::vector<std::vector<Key>> groups;
     std::string error;
-    if (options.has_keys && !parse_key_script(options.keys, groups, error)) {
+    if (!set_key_script(options.keys, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    set_key_script(groups);
+    describe_to_standard_output(options.describe);
     if (!set_snapshot_folder(options.snapshot_dir)) {
         std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
         return false;
@@ -146,14 +152,16 @@ bool start_platform(const Options& options) {
     if (!options.headless) {
         owned_presenter = make_window_presenter(options);
         if (!owned_presenter) {
-            std::fprintf(stderr, "no window can be opened: running without graphics\n");
+            const char* message = "no window can be opened: running without graphics";
+            std::fprintf(stderr, "%s\n", message);
+            // Started from a menu, nobody reads standard error.
+            if (!isatty(STDIN_FILENO) && !isatty(STDERR_FILENO)) show_message_box(message);
             adapter = Adapter::none;
         }
     }
     set_presenter(owned_presenter.get());
     set_phosphor(options.phosphor);
     set_adapter(adapter);
-    install_signal_handlers();
     return true;
 }
 

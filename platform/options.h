@@ -17,19 +17,21 @@ struct Options {
     std::string keys;            // the script itself (after reading @FILE)
     std::string snapshot_dir;    // empty: no snapshots
     std::string trace_file;      // empty: no trace
+    bool describe = false;       // the screen in words on standard output
     int scale = 0;               // 0: the window picks a size that fits
     bool fullscreen = false;
-    bool mute = false;           // tonweave: do not play the plotted sum
     uint32_t phosphor = 0xFFFFFF;
     std::string language;        // empty: as the environment says
     bool help = false;
     bool version = false;
+    bool has_message_box = false;    // --message-box=TEXT: show TEXT and end
+    std::string message_box;
     std::vector<std::string> args;   // everything that is not an option
     std::string error;               // non-empty: the options were bad
 };
 
-// Program-specific options (like --mute) are accepted for both programs; a
-// program that has no use for one ignores it.
+// The options both programs take; a program takes its own (tonweave's
+// --mute, --table=...) out of the command line first.
 Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();

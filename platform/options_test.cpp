@@ -17,7 +17,7 @@ pc::Options parse(std::vector<std::string> words) {
 
 TEST(Options, CommonOptionsAreTakenAndTheRestAreArguments) {
     pc::Options options = parse({"--adapter=hercules", "AC30004200913", "--headless", "--keys=<F10>",
-                                 "--snapshot=shots", "--trace=t.txt", "--scale=3", "--mute", "extra"});
+                                 "--snapshot=shots", "--trace=t.txt", "--scale=3", "extra"});
     EXPECT_TRUE(options.error.empty()) << options.error;
     EXPECT_EQ(options.adapter, pc::Adapter::hercules);
     EXPECT_TRUE(options.headless);
@@ -26,7 +26,6 @@ TEST(Options, CommonOptionsAreTakenAndTheRestAreArguments) {
     EXPECT_EQ(options.snapshot_dir, "shots");
     EXPECT_EQ(options.trace_file, "t.txt");
     EXPECT_EQ(options.scale, 3);
-    EXPECT_TRUE(options.mute);
     ASSERT_EQ(options.args.size(), 2u);
     EXPECT_EQ(options.args[0], "AC30004200913");
 }
@@ -36,6 +35,25 @@ TEST(Options, BadValuesAreReported) {
                                             {"--keys=@/nonexistent/keys"}, {"--frobnicate"},
                                             {"--phosphor=blue"}, {"--trace="}};
     for (const auto& words : bad) EXPECT_FALSE(parse(words).error.empty()) << words[0];
+}
+
+// An option is its whole word, with its value after "=": a shortened name
+// or a value given as the next word is refused by name rather than taken
+// for another option, and a program's own option (tonweave's --mute) is no
+// common one.
+TEST(Options, AnOptionIsItsWholeWordWithItsValueJoined) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--head"}, "unknown option --head"},
+        {{"--keys", "<F10>"}, "unknown option --keys"},
+        {{"--adapter", "ega"}, "unknown option --adapter"},
+        {{"--mute"}, "unknown option --mute"},
+        {{"--headless", "--scale=2"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.words).error, c.error) << c.words[0];
 }
 
 // A key script file is read whole, but only a regular file of at most 4 MB:

@@ -1,6 +1,5 @@
 #include "presenter.h"
 
-
 namespace pc {
 namespace {
 
@@ -19,11 +18,17 @@ public:
 
 HeadlessPresenter headless;
 Presenter* current = &headless;
+// Zero until set; constant-initialized, so it may be set before main.
+WindowIcon icon;
 
 }  // namespace
 
 Presenter& presenter() { return *current; }
 
 void set_presenter(Presenter* presenter) { current = presenter ? presenter : &headless; }
+
+void set_window_icon(const WindowIcon& given) { icon = given; }
+
+const WindowIcon& window_icon() { return icon; }
 
 }  // namespace pc

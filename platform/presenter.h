@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace pc {
 
@@ -41,10 +42,24 @@ public:
 Presenter& presenter();
 void set_presenter(Presenter* presenter);   // owned by the caller; nullptr: headless again
 
+// The icon of the program's window: width x height ARGB words, row by row.
+struct WindowIcon {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    const uint32_t* argb = nullptr;
+};
+// Set by the program before its window opens (tools/png_to_icon makes the
+// source that does it); no icon until then.
+void set_window_icon(const WindowIcon& icon);
+const WindowIcon& window_icon();
+
 struct Options;
 // The window (in the browser: the page); empty when no window can be
 // opened.
 std::unique_ptr<Presenter> make_window_presenter(const Options& options);
+// `text` in a message box of the desktop, titled with the program's name,
+// until the user closes it; false when there is no desktop to show it on.
+bool show_message_box(const std::string& text);
 
 }  // namespace pc
 
@@ -52,3 +67,5 @@ std::unique_ptr<Presenter> make_window_presenter(const Options& options);
 // function, so it hands over a plain pointer, which make_window_presenter
 // takes into its owner at once.
 extern "C" __attribute__((visibility("default"))) pc::Presenter* acm_open_window(const pc::Options& options);
+// The module's message box: true once it has been shown and closed.
+extern "C" __attribute__((visibility("default"))) bool acm_show_message(const char* title, const char* text);

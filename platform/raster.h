@@ -4,6 +4,11 @@
 // video memory.  Graphics modes are drawn into with the operations below;
 // text modes keep a grid of character cells that compose_frame() renders.
 // Everything clips to the screen.  Depends on: cell_font, trace.
+//
+// raster.cpp keeps the surface, its modes and single pixels; each drawing
+// job has a file of its own: raster_lines (lines and rectangles),
+// raster_arcs (ellipses), raster_flood_fill, raster_glyphs (bitmap letters
+// and character cells) and raster_copies (the frame for a presenter).
 #pragma once
 
 #include <cstdint>

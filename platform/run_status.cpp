@@ -16,6 +16,16 @@ void report_lost_output(const char* what, const std::string& path, int error) {
     output_lost = true;
 }
 
+void report_lost_display() {
+    std::fflush(stdout);
+    std::fputs("the window's display has gone away (its X server ended): ending as when the window is closed\n",
+               stderr);
+    std::fflush(stderr);
+    output_lost = true;
+}
+
+void fail_run() { output_lost = true; }
+
 int run_status() { return output_lost ? 1 : 0; }
 
 }  // namespace pc

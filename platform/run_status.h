@@ -11,6 +11,11 @@ namespace pc {
 // "WHAT not written: PATH: REASON" on standard error (REASON from errno's
 // value `error`); the run will end with status 1.
 void report_lost_output(const char* what, const std::string& path, int error);
+// The window's display went away: said on standard error; the run will end
+// with status 1.
+void report_lost_display();
+// The run will end with status 1; what went wrong was said already.
+void fail_run();
 // 0, or 1 once output was lost: the status of a run that otherwise succeeded.
 int run_status();
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,16 +36,24 @@ FileResult open_regular_file(const std::string& path, int flags, int& fd, int& e
     return result;
 }
 
-FileResult read_small_file(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, int& error) {
+namespace {
+
+// Into a vector of bytes or a string, read once into its own storage.
+template <typename Bytes>
+FileResult read_into(const std::string& path, size_t limit, Bytes& bytes, int& error) {
     bytes.clear();
     int fd = -1;
     FileResult opened = open_regular_file(path, O_RDONLY, fd, error);
     if (opened != FileResult::ok) return opened;
-    // One byte more than the limit tells a file that is too long.
-    bytes.resize(limit + 1);
+    // One byte more than the limit tells a file that is too long; room for
+    // the file as it is now and that byte, so that nothing is copied.
+    struct stat info {};
+    const size_t expected = fstat(fd, &info) == 0 ? static_cast<size_t>(info.st_size) : limit;
+    bytes.resize(std::min(expected, limit) + 1);
     size_t got = 0;
     FileResult result = FileResult::ok;
-    while (got < bytes.size()) {
+    while (got < limit + 1) {
+        if (got == bytes.size()) bytes.resize(limit + 1);   // the file grew while it was read
         ssize_t count = read(fd, bytes.data() + got, bytes.size() - got);
         if (count > 0) {
             got += static_cast<size_t>(count);
@@ -61,6 +70,16 @@ FileResult read_small_file(const std::string& path, size_t limit, std::vector<ui
     if (result == FileResult::ok && got > limit) result = FileResult::too_long;
     bytes.resize(result == FileResult::ok ? got : 0);
     return result;
+}
+
+}  // namespace
+
+FileResult read_small_file(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, int& error) {
+    return read_into(path, limit, bytes, error);
+}
+
+FileResult read_small_file(const std::string& path, size_t limit, std::string& bytes, int& error) {
+    return read_into(path, limit, bytes, error);
 }
 
 std::string file_problem(FileResult result, int error, size_t limit) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "file_write.h"
 #include "raster.h"
 #include "run_status.h"
 #include "trace.h"
@@ -16,14 +17,9 @@ std::string snapshot_folder;
 int snapshot_count = 0;
 
 bool write_text_screen(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return false;
-    int error = 0;
-    for (const std::string& line : text_screen_lines())
-        if (!error && (std::fputs(line.c_str(), file) < 0 || std::fputc('\n', file) == EOF)) error = errno;
-    if (std::fclose(file) != 0 && !error) error = errno;
-    errno = error;
-    return error == 0;
+    std::string text;
+    for (const std::string& line : text_screen_lines()) text += line + "\n";
+    return replace_file(path, [&text](int fd) { return write_all(fd, text.data(), text.size()); }, false);
 }
 
 // The first snapshot that cannot be written ends the series: later numbers
@@ -34,6 +30,14 @@ void lose_snapshots(const std::string& path, int error) {
 }
 
 }  // namespace
+
+// Snapshots are for tests and pictures of the screen: whole, but not
+// flushed to the disk, which would cost more than writing them.
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t* palette, int colours) {
+    return replace_file(
+        path, [&](int fd) { return write_indexed_png(fd, pixels, width, height, palette, colours); }, false);
+}
 
 bool set_snapshot_folder(const std::string& folder) {
     snapshot_folder = folder;

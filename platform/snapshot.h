@@ -7,13 +7,14 @@
 
 namespace pc {
 
-// Writes pixels (palette indices) with the given palette (0xRRGGBB entries).
-// On failure errno says why (EINVAL for a picture that cannot be written).
+// Writes pixels (palette indices) with the given palette (0xRRGGBB entries)
+// into the open file `fd`, or as the file `path`, which is replaced whole
+// (see replace_file).  On failure errno says why (EINVAL for a picture that
+// cannot be written).
+bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                       int colours);
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t* palette, int colours);
-// Reads an indexed PNG written by write_indexed_png; false on any error.
-bool read_indexed_png(const std::string& path, std::vector<uint8_t>& pixels, int& width,
-                      int& height);
 
 // Empty: off.  A missing folder is made; false when there is none and it
 // cannot be made.

@@ -2,15 +2,18 @@
 //
 // The browser build has no libpng or zlib, so the picture goes out in
 // deflate's stored blocks: a valid PNG that is larger than a compressed one,
-// which does not matter in the in-memory file system.  Reading PNG files is
-// left to the native build, whose tests are the only readers.
+// which does not matter in the in-memory file system.  Its rows are packed
+// and its palette written as the native writer's are (png_rows).  Only the
+// tests read PNG files (platform/snapshot_test_support.h).
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "png_rows.h"
+#include "file_write.h"
 #include "snapshot.h"
 
 namespace pc {
@@ -71,46 +74,40 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
 
 }  // namespace
 
-bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
-                       const uint32_t* palette, int colours) {
+bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                       int colours) {
     if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
         errno = EINVAL;
         return false;
     }
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> png(signature, signature + 8);
 
     std::vector<uint8_t> header;
     put_u32(header, static_cast<uint32_t>(width));
     put_u32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 3, 0, 0, 0});   // 8-bit palette indices, no interlace
+    const int depth = png_bit_depth(pixels, static_cast<size_t>(width) * static_cast<size_t>(height), colours);
+    header.insert(header.end(), {static_cast<uint8_t>(depth), 3, 0, 0, 0});   // palette indices, no interlace
     put_chunk(png, "IHDR", header);
 
-    std::vector<uint8_t> entries;
-    for (int i = 0; i < colours; ++i) {
-        const uint32_t rgb = palette[i];
-        entries.insert(entries.end(),
-                       {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)});
-    }
+    std::vector<uint8_t> entries(static_cast<size_t>(colours) * 3);
+    png_palette_bytes(palette, colours, entries.data());
     put_chunk(png, "PLTE", entries);
 
-    // Every row starts with filter type 0: the indices as they are.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(width + 1) * static_cast<size_t>(height));
+    // Every row starts with filter type 0: the indices as they are, packed.
+    const size_t row_bytes = depth < 8 ? png_row_bytes(width, depth) : static_cast<size_t>(width);
+    std::vector<uint8_t> raw((row_bytes + 1) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);
+        uint8_t* out = raw.data() + (row_bytes + 1) * static_cast<size_t>(y);
         const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
-        raw.insert(raw.end(), row, row + width);
+        out[0] = 0;
+        if (depth < 8) pack_png_row(row, width, depth, out + 1);
+        else std::copy(row, row + width, out + 1);
     }
     put_chunk(png, "IDAT", zlib_stored(raw));
     put_chunk(png, "IEND", {});
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    int error = std::fwrite(png.data(), 1, png.size(), file) == png.size() ? 0 : errno;
-    if (std::fclose(file) != 0 && !error) error = errno;
-    errno = error;
-    return error == 0;
+    return write_all(fd, png.data(), png.size());
 }
 
 }  // namespace pc

@@ -1,5 +1,6 @@
 #include "snapshot.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "raster.h"
+#include "snapshot_test_support.h"
 
 namespace {
 
@@ -73,12 +75,15 @@ TEST(Snapshot, AFullDiskFailsTheWriteWithItsReason) {
     uint32_t state = 1;
     for (uint8_t& pixel : noise) pixel = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 28);
     uint32_t palette[16] = {};
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
     errno = 0;
-    EXPECT_FALSE(pc::write_indexed_png("/dev/full", noise.data(), width, height, palette, 16));
+    EXPECT_FALSE(pc::write_indexed_png(full, noise.data(), width, height, palette, 16));
     EXPECT_EQ(errno, ENOSPC);
     errno = 0;
-    EXPECT_FALSE(pc::write_indexed_png("/dev/full", noise.data(), 1, 1, palette, 16)) << "failing only at the close";
+    EXPECT_FALSE(pc::write_indexed_png(full, noise.data(), 1, 1, palette, 16)) << "a picture of one pixel";
     EXPECT_EQ(errno, ENOSPC);
+    close(full);
 }
 
 TEST(Snapshot, ScreensAreNumberedAndTextScreensGetTheirLines) {

@@ -7,10 +7,11 @@
 // away: the program's stack is put aside and nothing polls meanwhile.  The
 // page side is web/presenter_library.js.  In the browser build this is the
 // presenter make_window_presenter gives.  Depends on: presenter, keyboard,
-// raster.
+// raster, screen_description.
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "options.h"
 #include "presenter.h"
 #include "raster.h"
+#include "screen_description.h"
 
 extern "C" {
 // The page side (web/presenter_library.js).
@@ -36,7 +38,6 @@ constexpr int SOUND_BLOCK = 4096;
 
 SampleSource sound_source;
 float sound_block[SOUND_BLOCK];
-std::string text_screen;
 
 void present(bool cursor_on) {
     const Frame frame = compose_frame(cursor_on);
@@ -78,6 +79,13 @@ public:
 
 std::unique_ptr<Presenter> make_window_presenter(const Options&) { return std::make_unique<WebPresenter>(); }
 
+// The page says in its own words what went wrong; a program in it has no
+// box of its own, and its standard error goes to the browser's console.
+bool show_message_box(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return false;
+}
+
 }  // namespace pc
 
 // What the page calls.
@@ -99,12 +107,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_frame_indices(int32_t* size) {
     return frame.pixels;
 }
 
-// A text mode's 25 lines, each ended by a line feed.
-EMSCRIPTEN_KEEPALIVE const char* web_text_screen() {
-    pc::text_screen.clear();
-    for (const std::string& line : pc::text_screen_lines()) pc::text_screen += line + "\n";
-    return pc::text_screen.c_str();
-}
+// What the screen says in words as of this wait for a key, one line a part
+// and each ended by a line feed (the lines' forms: screen_description.h).
+EMSCRIPTEN_KEEPALIVE const char* web_screen_description() { return pc::screen_description().c_str(); }
 
 // The next `count` samples of the playing sound, at `rate` per second.
 EMSCRIPTEN_KEEPALIVE float* web_fill_sound(int count, int rate) {

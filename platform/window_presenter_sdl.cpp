@@ -10,6 +10,7 @@
 // acm_open_window, and it calls the platform functions the program exports.
 // Depends on: presenter, keyboard, raster, options.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,6 +110,31 @@ std::string program_name() {
 #endif
 }
 
+// Set once the connection to the display is gone (the X server ended, a
+// session dropped): every SDL video call would then wait on the dead
+// connection, so from here on the window is left alone.
+bool display_lost = false;
+
+// Xlib calls this when the connection to the X server breaks, and ends the
+// program itself should it return, so it never does: the program's quit
+// path runs from here, as for a closed window, and ends the program.
+int on_lost_display(void*) {
+    display_lost = true;
+    quit_without_display();
+}
+
+// Only on X: the handler is set in the Xlib that SDL loaded.
+void watch_for_lost_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return;
+    using IoErrorHandler = int (*)(void*);
+    auto set_handler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+    if (set_handler) set_handler(on_lost_display);
+    dlclose(x11);
+}
+
 // What the sound device's thread reads; changed only with the device locked.
 struct Sound {
     SDL_AudioDeviceID device = 0;
@@ -154,6 +180,7 @@ public:
     ~WindowPresenter() override {
         if (present_log_) std::fclose(present_log_);
         close_sound();
+        if (display_lost) return;
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -167,7 +194,7 @@ public:
 
     bool wait_for_keys() override {
         key_pushed_ = false;
-        while (!closed_ && !quit_signalled()) {
+        while (!closed_ && !display_lost && !quit_signalled()) {
             Uint32 timeout = WAIT_STEP_MS;
             if (video_config().text) timeout = std::min(timeout, BLINK_MS - SDL_GetTicks() % BLINK_MS);
             SDL_Event event;
@@ -182,11 +209,13 @@ public:
     }
 
     void poll() override {
+        if (display_lost) return;
         take_events();
         if (redraw_ || SDL_GetTicks() - shown_at_ >= REFRESH_MS) present();
     }
 
     void tone(int hz, int ms) override {
+        if (display_lost) return;
         present();
         Uint32 start = SDL_GetTicks();
         Uint32 length = static_cast<Uint32>(std::max(ms, 0));
@@ -237,7 +266,7 @@ private:
 
     void take_events() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (!display_lost && SDL_PollEvent(&event)) handle(event);
     }
 
     void push(const Key& key) {
@@ -282,6 +311,7 @@ private:
     // changed frame, a window that needs it again, or the text cursor's next
     // blink, for which only the cursor's cell of the texture is redone.
     void present() {
+        if (display_lost) return;
         const bool cursor = cursor_on();
         const uint64_t generation = frame_generation();
         const bool changed = generation != shown_generation_;
@@ -416,6 +446,13 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
     using namespace pc;
     // The platform's own handlers turn SIGINT and SIGTERM into the quit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's class is the program's name, which its menu entry names
+    // as StartupWMClass, so the desktop groups the two; one set by the user wins.
+    const std::string name = program_name();
+    if (!name.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     // With no display SDL falls back to a driver that shows nothing; only
     // someone who names one in SDL_VIDEODRIVER wants a window nobody sees.
@@ -429,7 +466,7 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
     int scale = options.scale > 0 ? options.scale : default_scale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(program_name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           scale * PICTURE_WIDTH, scale * PICTURE_HEIGHT, flags);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
@@ -437,6 +474,22 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
         SDL_Quit();
         return nullptr;
     }
+    const WindowIcon& icon = window_icon();
+    if (icon.argb) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(icon.argb), static_cast<int>(icon.width), static_cast<int>(icon.height), 32,
+            static_cast<int>(icon.width * 4), SDL_PIXELFORMAT_ARGB8888);
+        if (surface) {
+            SDL_SetWindowIcon(window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
     SDL_StartTextInput();
+    watch_for_lost_display();
     return new WindowPresenter(window, renderer);
+}
+
+bool acm_show_message(const char* title, const char* text) {
+    // SDL shows a simple box without being started.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
 }

@@ -10,6 +10,7 @@
 
 #include "course_model.h"
 #include "course_run.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 

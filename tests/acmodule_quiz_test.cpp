@@ -21,61 +21,74 @@ struct ChainCase {
     int cell;                  // entry 0 of the history when ESC comes
 };
 
+// The keys of a wrong answer to a quiz page, F10 on any other page.
+std::string wrong_or_on(int16_t page) {
+    const model::Page* row = model::find(page);
+    return row->kind == model::Kind::quiz ? answer_keys(model::wrong_answer(*row)) : "<F10>";
+}
+
+// Each main quiz of the page graph answered wrong, and every remedial quiz
+// on the way: the chain leads back to the main path, where ESC keeps the place.
 TEST(Quizzes, WrongAnswersLeadThroughEachRemedialChainBackToTheMainPath) {
-    // A wrong answer (F5 alone, or nothing), F10 on each remedial page.
-    const std::string wrong = "<F5><F10>";
-    const ChainCase chains[] = {
-        {320, wrong + "<F10><F10><F10><F10><F10><ESC>", {320, 10000, 10010, 10020, 10030, 10040, 20}, 20},
-        {340, wrong + "<F10>" + wrong + "<F10>" + "<F10><F10><ESC>",
-         {340, 11000, 11010, 11020, 11030, 11040, 20}, 20},
-        {360, wrong + "<F10>" + wrong + "<F10><ESC>", {360, 12000, 12010, 12020, 290}, 290},
-        {380, "<F2><F10><F10><F2><F10><F10><ESC>", {380, 13000, 13010, 13020, 290}, 290},
-        {680, "<F10><F10><F10><F10><ESC>", {680, 14000, 14010, 14020, 470}, 470},
-        {700, "<F2><F10><F10><F4><F10><F10><ESC>", {700, 15000, 15010, 15020, 560}, 560},
-        {720, "<F1><F10><F10><F1><F2><F10><F10><ESC>", {720, 16000, 16010, 16020, 640}, 640},
-    };
-    for (const ChainCase& c : chains) {
-        const course::CourseRun course = run_course(static_cast<int16_t>(c.quiz), c.keys);
-        EXPECT_EQ(traced_pages(course.run), c.pages) << "quiz " << c.quiz;
-        EXPECT_EQ(course.cell, c.cell) << "quiz " << c.quiz;
+    const std::vector<int16_t> quizzes = model::main_quizzes();
+    ASSERT_FALSE(quizzes.empty());
+    for (int16_t quiz : quizzes) {
+        const std::vector<int16_t> chain = model::remedial_chain(quiz);
+        ASSERT_FALSE(chain.empty()) << "quiz " << quiz;
+        std::string keys = wrong_or_on(quiz);
+        std::vector<int> pages = {quiz};
+        for (size_t i = 0; i < chain.size(); ++i) {
+            pages.push_back(chain[i]);
+            keys += i + 1 < chain.size() ? wrong_or_on(chain[i]) : "<ESC>";
+        }
+        const course::CourseRun course = run_course(quiz, keys);
+        EXPECT_EQ(traced_pages(course.run), pages) << "quiz " << quiz;
+        EXPECT_EQ(course.cell, chain.back()) << "quiz " << quiz;
     }
 }
 
+// Right at the main quiz or at any remedial quiz of its chain, the student
+// goes on where the main quiz's right answer leads; ESC there keeps the quiz.
 TEST(Quizzes, ARightAnswerAnywhereInAChainReachesTheCongratulation) {
-    const ChainCase cases[] = {
-        {320, answer_keys(4) + "<ESC>", {320, 330}, 320},
-        {320, "<F10><F10>" + answer_keys(16) + "<ESC>", {320, 10000, 10010, 330}, 10010},
-        {320, "<F10><F10><F10><F10>" + answer_keys(4) + "<ESC>",
-         {320, 10000, 10010, 10020, 10030, 330}, 10030},
-        {11010, answer_keys(2) + "<ESC>", {11010, 350}, 11010},
-        {11030, answer_keys(16) + "<ESC>", {11030, 350}, 11030},
-        {360, "<F10><F10>" + answer_keys(4) + "<ESC>", {360, 12000, 12010, 370}, 12010},
-        {13010, answer_keys(1) + "<ESC>", {13010, 390}, 13010},
-        {14010, answer_keys(2) + "<ESC>", {14010, 690}, 14010},
-        {15010, answer_keys(9) + "<ESC>", {15010, 710}, 15010},
-        {16010, answer_keys(19) + "<ESC>", {16010, 730}, 16010},
-    };
-    for (const ChainCase& c : cases) {
-        const course::CourseRun course = run_course(static_cast<int16_t>(c.quiz), c.keys);
-        EXPECT_EQ(traced_pages(course.run), c.pages) << c.keys;
-        EXPECT_EQ(course.cell, c.cell) << c.keys;
+    for (int16_t quiz : model::main_quizzes()) {
+        std::vector<int16_t> askers = {quiz};
+        for (int16_t page : model::remedial_chain(quiz))
+            if (model::find(page)->kind == model::Kind::quiz) askers.push_back(page);
+        for (int16_t asker : askers) {
+            std::string keys;
+            std::vector<int> pages = {quiz};
+            for (int16_t page = quiz; page != asker;) {
+                keys += wrong_or_on(page);
+                const model::Page* row = model::find(page);
+                page = row->kind == model::Kind::quiz ? row->next_if_wrong : row->next;
+                pages.push_back(page);
+            }
+            keys += answer_keys(model::find(asker)->expected) + "<ESC>";
+            pages.push_back(model::find(asker)->next);
+            const course::CourseRun course = run_course(quiz, keys);
+            EXPECT_EQ(traced_pages(course.run), pages) << "quiz " << quiz << ", right at " << asker;
+            EXPECT_EQ(course.cell, asker) << "quiz " << quiz << ", right at " << asker;
+        }
     }
 }
 
+// A quiz whose answer is several choices takes that set and no other: one
+// choice fewer, or one more, is wrong.
 TEST(Quizzes, SeveralChoiceQuizzesAcceptExactlyTheirSet) {
-    const struct {
-        int quiz;
-        int mask;
-        int next;
-    } cases[] = {
-        {700, 10, 710},  {700, 2, 15000},  {700, 14, 15000},
-        {720, 3, 730},   {720, 1, 16000},  {720, 7, 16000},
-        {16010, 19, 730}, {16010, 3, 16020}, {16010, 18, 16020},
-    };
-    for (const auto& c : cases) {
-        const course::CourseRun course = run_course(static_cast<int16_t>(c.quiz), answer_keys(c.mask) + "<ESC>");
-        EXPECT_EQ(traced_pages(course.run), (std::vector<int>{c.quiz, c.next})) << c.quiz << " " << c.mask;
+    int tried = 0;
+    for (const model::Page& quiz : model::pages()) {
+        const int expected = quiz.expected;
+        if (quiz.kind != model::Kind::quiz || (expected & (expected - 1)) == 0) continue;
+        ++tried;
+        const int fewer = expected & (expected - 1);   // the lowest choice left out
+        const int more = expected | model::wrong_answer(quiz);
+        for (const auto& [mask, next] : {std::pair<int, int16_t>{expected, quiz.next}, {fewer, quiz.next_if_wrong},
+                                         {more, more == expected ? quiz.next : quiz.next_if_wrong}}) {
+            const course::CourseRun course = run_course(quiz.page, answer_keys(mask) + "<ESC>");
+            EXPECT_EQ(traced_pages(course.run), (std::vector<int>{quiz.page, next})) << quiz.page << " " << mask;
+        }
     }
+    EXPECT_GT(tried, 0) << "no quiz of several choices";
 }
 
 TEST(Quizzes, SecondF10TypedAheadOnTheLessonPageSubmitsTheEmptyAnswer) {
@@ -89,11 +102,12 @@ TEST(Quizzes, SecondF10TypedAheadOnTheLessonPageSubmitsTheEmptyAnswer) {
 
 TEST(Quizzes, EscapeOnAQuizWritesTheNewestHistoryEntry) {
     const int16_t before = model::page_before(320);
+    const int16_t last = model::main_quizzes().back();
     const ChainCase cases[] = {
         // reached with F10: the quiz itself, so the next launch asks it again
         {before, "<F10><F3><ESC>", {before, 320}, 320},
         // reached as the start page
-        {700, "<ESC>", {700}, 700},
+        {last, "<ESC>", {last}, last},
         // reached with F9 from 350: the newest entry is 340
         {before, "<F10>" + answer_keys(4) + "<F10>" + answer_keys(8) + "<F9><ESC>",
          {before, 320, 330, 340, 350, 320}, 340},

@@ -3,6 +3,7 @@
 // and every way the run can end.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 
@@ -135,6 +138,34 @@ TEST(AcmoduleLaunch, TheCellIsWrittenOnceWithTheOutcome) {
 
 // In a folder without fonts, and with none beside the program, start-up
 // says so on the graphics screen and goes on in the cell font.
+// The peak resident memory of a headless run in `dir`, in kilobytes (the
+// child's own figure); -1 when it did not end well.
+long peak_memory_kb(const std::string& dir, const std::string& keys) {
+    const pid_t pid = spawn_program({program_path("acmodule"), "--headless", "--keys=" + keys, standard_argument()},
+                                    dir, {}, dir + "/out.txt", dir + "/err.txt");
+    int status = 0;
+    rusage usage{};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss;
+}
+
+// A script of the largest size is held compactly, not a few hundred times
+// its size: 4 MB of keys (an ESC, then letters never read) add less than
+// four times that to the run's peak.
+TEST(AcmoduleLaunch, TheLargestKeyScriptTakesAFewTimesItsSize) {
+    constexpr long SCRIPT_KB = 4096;
+    const std::string dir = make_temp_dir("bigscript");
+    write_cell_file(dir, ADDRESS, 10);
+    std::ofstream(dir + "/big.txt") << "<ESC>" << std::string(SCRIPT_KB * 1024 - 5, 'x');
+    const long alone = peak_memory_kb(dir, "<ESC>");
+    const long with_script = peak_memory_kb(dir, "@big.txt");
+    ASSERT_GT(alone, 0) << read_file(dir + "/err.txt");
+    ASSERT_GT(with_script, 0) << read_file(dir + "/err.txt");
+    EXPECT_LT(with_script - alone, 4 * SCRIPT_KB) << "kilobytes the script added to the peak";
+    EXPECT_EQ(read_cell(dir, ADDRESS), 10);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AcmoduleLaunch, MissingFontsAreReportedAndTheRunGoesOn) {
     const std::string dir = make_temp_dir("nofonts");
     const std::string program = dir + "/bin/acmodule";
@@ -168,6 +199,10 @@ TEST(AcmoduleLaunch, HelpAndVersionPrintAndEndWell) {
     RunResult bad = run_program("acmodule", {"--adapter=tv"}, dir);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("unknown adapter"), std::string::npos);
+    // acmodule makes no sound, so it offers no --mute.
+    RunResult mute = run_program("acmodule", {"--mute"}, dir);
+    EXPECT_EQ(mute.status, 2);
+    EXPECT_EQ(mute.err, "acmodule: unknown option --mute (see --help)\n");
     EXPECT_FALSE(std::filesystem::exists(dir + "/PROGRESS.CEL"));
     std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,7 @@
 // over the program's own page graph.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -67,6 +68,48 @@ inline int16_t page_before(int16_t page) {
     for (const Page& row : pages())
         if (row.kind == Kind::lesson && row.next == page) return row.page;
     return 0;
+}
+
+// The pages along right answers from the first page, the last of them the
+// one whose successor completes the module.
+inline std::vector<int16_t> main_path() {
+    std::vector<int16_t> path;
+    for (const Page* row = find(10); row && std::find(path.begin(), path.end(), row->page) == path.end();
+         row = find(row->next))
+        path.push_back(row->page);
+    return path;
+}
+
+inline bool on_main_path(int16_t page) {
+    const std::vector<int16_t> path = main_path();
+    return std::find(path.begin(), path.end(), page) != path.end();
+}
+
+inline std::vector<int16_t> main_quizzes() {
+    std::vector<int16_t> quizzes;
+    for (int16_t page : main_path())
+        if (find(page)->kind == Kind::quiz) quizzes.push_back(page);
+    return quizzes;
+}
+
+// A wrong answer to a quiz: its first choice that the right answer leaves out.
+inline int16_t wrong_answer(const Page& quiz) {
+    for (int bit = 0; bit < quiz.choices; ++bit)
+        if (!(quiz.expected & (1 << bit))) return static_cast<int16_t>(1 << bit);
+    return 0;   // every choice is right: nothing selected is wrong
+}
+
+// The pages a wrong answer to a main quiz leads through (remedial quizzes
+// answered wrong too), the first page back on the main path last.
+inline std::vector<int16_t> remedial_chain(int16_t quiz) {
+    std::vector<int16_t> chain;
+    for (int16_t page = find(quiz)->next_if_wrong; find(page) && chain.size() <= pages().size();) {
+        chain.push_back(page);
+        if (on_main_path(page)) break;
+        const Page* row = find(page);
+        page = row->kind == Kind::quiz ? row->next_if_wrong : row->next;
+    }
+    return chain;
 }
 
 // The keys a sequence is made of, as a key script writes them.  The plain

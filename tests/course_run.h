@@ -14,6 +14,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace course {
 

@@ -17,6 +17,7 @@
 #include "golden_file.h"
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ int Installed::status_ = -1;
 TEST_F(Installed, EveryFileIsInItsPlace) {
     const std::vector<std::string> files = {
         "bin/acmodule", "bin/tonweave", "bin/acmodule-course",
-        "share/acmodule/fonts/TMSRMN16.FON", "share/acmodule/fonts/xfonts-100dpi.copyright",
+        "share/acmodule/fonts/TMSRMN16.FON", "share/acmodule/fonts/xfonts-100dpi.copyright", "share/acmodule/course.txt",
         "share/tonweave/CGA.BGI", "share/tonweave/EGAVGA.BGI", "share/tonweave/HERC.BGI",
         "share/tonweave/examples/square-wave.waves",
         "share/man/man1/acmodule.1.gz", "share/man/man1/tonweave.1.gz", "share/man/man1/acmodule-course.1.gz",
@@ -69,7 +69,9 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
         "share/metainfo/invalid.acmodule.course.metainfo.xml", "share/metainfo/invalid.acmodule.tonweave.metainfo.xml",
         "share/icons/hicolor/scalable/apps/acmodule-course.svg", "share/icons/hicolor/48x48/apps/tonweave.png",
         "share/icons/hicolor/256x256/apps/acmodule-course.png",
+        "share/mime/packages/tonweave.xml",
         "share/doc/acmodule/copyright", "share/doc/acmodule/changelog.gz",
+        "share/doc/acmodule/transcript/course.html", "share/doc/acmodule/transcript/page-140.png",
     };
     for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(prefix_ + "/" + file)) << file;
     EXPECT_TRUE(fs::is_regular_file(prefix_ + "/bin/" ACM_WINDOW_MODULE));

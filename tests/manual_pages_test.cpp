@@ -1,6 +1,7 @@
 // The manual pages in packaging/man against the programs' own --help: the
 // same options, the version of the build, the usual sections, and pages that
-// man renders without a warning.
+// man renders without a warning.  And the one version: the project's, named
+// by every program, page, the changelog and the metainfo.
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -75,6 +76,9 @@ std::string listed(const std::set<std::string>& names) {
     return text;
 }
 
+// The page as the build made it, with the version and the release's date.
+std::string built_page(const std::string& page) { return std::string(ACM_BUILD_DIR) + "/packaging/man/" + page; }
+
 struct ManualCase {
     const char* page;
     std::string help_command;   // prints the usage
@@ -91,7 +95,7 @@ TEST(ManualPages, ListTheOptionsOfHelpAndTheBuildsVersion) {
     };
     for (const ManualCase& c : cases) {
         SCOPED_TRACE(c.page);
-        const Page page = read_page(source_path(std::string("packaging/man/") + c.page));
+        const Page page = read_page(built_page(c.page));
         const std::set<std::string> help = help_options(command_output(c.help_command));
         ASSERT_FALSE(help.empty());
         std::set<std::string> missing, extra;
@@ -114,8 +118,33 @@ TEST(ManualPages, RenderWithoutWarnings) {
         SCOPED_TRACE(page);
         const std::string warnings = command_output(
             "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
-            source_path(std::string("packaging/man/") + page) + "' 2>&1 >/dev/null");
+            built_page(page) + "' 2>&1 >/dev/null");
         EXPECT_EQ(warnings, "");
+    }
+}
+
+TEST(OneVersion, ProgramsPagesChangelogAndMetainfoNameTheProjectsVersion) {
+    const std::string version = ACM_PROJECT_VERSION;
+    const std::string acmodule = "'" + program_path("acmodule") + "'";
+    EXPECT_EQ(command_output(acmodule + " --version"), "acmodule " + version + "\n");
+    EXPECT_EQ(command_output("'" + program_path("tonweave") + "' --version"), "tonweave " + version + "\n");
+    // The shell answers without a state folder of its own: the one named cannot even be made.
+    EXPECT_EQ(command_output("'" + source_path("shell/course-shell") + "' --acmodule=" + acmodule +
+                             " --state=/dev/null/state --version"),
+              "course-shell " + version + "\n");
+    for (const char* page : {"acmodule.1", "tonweave.1", "acmodule-course.1"})
+        EXPECT_NE(read_page(built_page(page)).title.find(" " + version + "\""), std::string::npos) << page;
+    const std::string changelog = read_file(source_path("packaging/debian/changelog"));
+    EXPECT_EQ(changelog.substr(0, changelog.find('\n')).rfind("acmodule (" + version + ") ", 0), 0u)
+        << "the changelog's top entry";
+    for (const char* metainfo : {"invalid.acmodule.course.metainfo.xml", "invalid.acmodule.tonweave.metainfo.xml"}) {
+        const std::string text = read_file(source_path(std::string("packaging/desktop/") + metainfo));
+        const size_t releases = text.find("<releases>");
+        ASSERT_NE(releases, std::string::npos) << metainfo;
+        EXPECT_EQ(text.find("<release version=\"", releases), text.find("<release version=\"" + version + "\"", releases))
+            << metainfo << ": the newest release";
+        EXPECT_NE(text.find("<description>", text.find("<release version=", releases)), std::string::npos)
+            << metainfo << ": the release has notes";
     }
 }
 

@@ -66,4 +66,31 @@ TEST(QuitSignal, EndsABlockedSnapshotAndSavesThePlace) {
     std::filesystem::remove_all(dir);
 }
 
+// A trace that is a pipe waits for its reader before anything starts; a
+// quit signal ends that wait and the program with it, in its own words.
+TEST(QuitSignal, EndsTheWaitForATracesReader) {
+    const std::string dir = make_temp_dir("fifotrace");
+    ASSERT_EQ(mkfifo((dir + "/trace.fifo").c_str(), 0644), 0);
+    write_cell_file(dir, ADDRESS, 10);
+    pid_t pid = spawn_program({program_path("acmodule"), "--headless", "--keys=<F10>", "--trace=trace.fifo",
+                               launch_argument(42, 913)},
+                              dir, {}, dir + "/out.txt", dir + "/err.txt");
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(within_30_seconds([&] { return blocked(pid); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGTERM);
+    int raw = 0;
+    const bool ended = within_30_seconds([&] { return waitpid(pid, &raw, WNOHANG) == pid; });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+    }
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself, not by the program";
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(read_file(dir + "/err.txt"), "cannot write the trace file trace.fifo\n");
+    EXPECT_EQ(read_cell(dir, ADDRESS), 10) << "nothing was started";
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

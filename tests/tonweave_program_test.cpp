@@ -12,6 +12,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ TEST(TonweaveEntry, ValuesAreCheckedAndWrittenBack) {
          {"cells 17 26 \"  20000.00\""}, "       1          20000.00               10.00           360"},
         {"an amplitude above 10", "1\n440\n10.01\n10\n0\n", 1, {"cells 18 25 \"     10.00\""},
          "       1            440.00               10.00             0"},
+        {"amplitudes below 0, by a hundredth and by one", "1\n440\n-0.01\n-1\n0\n0\n", 2,
+         {"cells 18 25 \"      0.00\""}, "       1            440.00                0.00             0"},
         {"phases out of range or not whole", "1\n440\n1\n361\n-1\n45.5\n360\n", 3, {"cells 19 21 \"360\""},
          "       1            440.00                1.00           360"},
         {"words and hexadecimal are no numbers", "1\nnan\ninf\n-nan\n0x10\n1e999\n440\n2\n3\n", 5, {},

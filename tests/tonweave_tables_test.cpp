@@ -15,6 +15,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 
 namespace {
 
@@ -38,13 +39,16 @@ const char* const SAVED_TABLE =
     "1320.5       2.25       90\n";
 
 TEST(TonweaveTables, ATableReadAtStartIsWrittenBackTheSame) {
-    // Ended with 99, and ended by running out of keys as a closed window is.
-    for (const char* keys : {"99\n", ""}) {
-        const Folder dir;
-        dir.write("lesson.waves", SAVED_TABLE);
-        const RunResult run = run_program("tonweave", {"--table=lesson.waves", "--save-table=saved.waves"}, dir.path, keys);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(read_file(dir / "saved.waves"), SAVED_TABLE) << "keys: " << keys;
+    // Ended with 99, and ended by running out of keys as a closed window is;
+    // the table named with --table, and alone, as a file manager opens it.
+    for (const char* table : {"--table=lesson.waves", "lesson.waves"}) {
+        for (const char* keys : {"99\n", ""}) {
+            const Folder dir;
+            dir.write("lesson.waves", SAVED_TABLE);
+            const RunResult run = run_program("tonweave", {table, "--save-table=saved.waves"}, dir.path, keys);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(read_file(dir / "saved.waves"), SAVED_TABLE) << table << ", keys: " << keys;
+        }
     }
 }
 
@@ -84,21 +88,59 @@ TEST(TonweaveTables, WhatCannotBeReadOrWrittenStopsTheProgramBeforeItStarts) {
          "tonweave: --waves: wave 2: a wave is three values, frequency:amplitude:phase, not \"880:5\""},
         {{"--waves=440:5:0", "--table=bad.waves"}, "tonweave: --table and --waves both fill the table: give one of them"},
         {{"--table="}, "tonweave: --table needs a file"},
+        {{"bad.waves"}, "tonweave: bad.waves, line 4: the phase \"400\" is not a whole number from 0 to 360"},
+        {{"--table=old.waves", "bad.waves"},
+         "tonweave: the file bad.waves and --table both fill the table: give one of them"},
+        {{"old.waves", "bad.waves"}, "tonweave: takes one table file, not a second: bad.waves"},
         {{"--save-table=no/such/folder.waves"},
          "tonweave: cannot write no/such/folder.waves: No such file or directory"},
         {{"--wav=."}, "tonweave: cannot write .: it is a folder"},
         {{"--plot=no/plot.png"}, "tonweave: cannot write no/plot.png: No such file or directory"},
+        // A sound or a picture over a table, or over each other, would destroy it.
+        {{"--table=lesson.waves", "--wav=lesson.waves"},
+         "tonweave: --wav and --table name the same file, lesson.waves: give each its own"},
+        {{"--save-table=new.waves", "--plot=./new.waves"},
+         "tonweave: --plot and --save-table name the same file, ./new.waves: give each its own"},
+        {{"--wav=sum.out", "--plot=link.out"}, "tonweave: --wav and --plot name the same file, sum.out: give each its own"},
     };
     for (const Case& c : cases) {
         const Folder dir;
         dir.write("bad.waves", "tonweave-waves 1\n# a comment\n440 5 0\n880 5 400\n");
         dir.write("old.waves", "440 5 0\n");
+        dir.write("lesson.waves", SAVED_TABLE);
         ASSERT_EQ(mkfifo((dir.path + "/pipe.waves").c_str(), 0600), 0);
+        std::filesystem::create_symlink("sum.out", dir / "link.out");
         const RunResult run = run_program("tonweave", c.args, dir.path, "99\n");
         EXPECT_EQ(run.status, 2) << c.error;
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);
         EXPECT_TRUE(run.trace.empty()) << c.error << ": nothing started";
     }
+}
+
+// A teacher's link to a shared table leads to it still, and the table keeps
+// who may read it.
+TEST(TonweaveTables, ASavedTableFollowsALinkAndKeepsTheFilesMode) {
+    const Folder dir;
+    std::filesystem::create_directory(dir / "shared");
+    dir.write("shared/lesson.waves", SAVED_TABLE);
+    ASSERT_EQ(chmod((dir / "shared/lesson.waves").c_str(), 0640), 0);
+    std::filesystem::create_symlink("shared/lesson.waves", dir / "mine.waves");
+    const RunResult run =
+        run_program("tonweave", {"--table=mine.waves", "--save-table=mine.waves"}, dir.path, "1\n0\n99\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "mine.waves"));
+    EXPECT_EQ(read_file(dir / "shared/lesson.waves"),
+              "tonweave-waves 1\n"
+              "# frequency  amplitude  phase\n"
+              "0            0          0\n"
+              "0            0          0\n"
+              "1320.5       2.25       90\n");
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "shared/lesson.waves").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    for (const char* folder : {"", "shared"})
+        for (const auto& entry : std::filesystem::directory_iterator(dir / folder))
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << "a temporary file is left";
 }
 
 TEST(TonweaveTables, EveryExampleOpens) {

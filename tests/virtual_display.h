@@ -40,8 +40,9 @@ public:
         display_ = ":" + number;
         return true;
     }
+    ~VirtualDisplay() { stop(); }
     // The server is asked to end, and killed when it has not within 5 s.
-    ~VirtualDisplay() {
+    void stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         int status = 0;
@@ -51,6 +52,7 @@ public:
             kill(pid_, SIGKILL);
             waitpid(pid_, &status, 0);
         }
+        pid_ = -1;
     }
     const std::string& name() const { return display_; }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,23 +130,50 @@ TEST(WindowModule, AWindowedRunOpensTheModuleBesideTheProgram) {
     fs::remove_all(moved);
 }
 
-TEST(WindowModule, AProgramWithoutItsModuleRunsWithoutGraphics) {
-    const std::string tree = make_temp_dir("no-module");
-    fs::create_directories(tree + "/bin");
-    fs::copy_file(program_path("acmodule"), tree + "/bin/acmodule");
-    write_cell_file(tree, CELL_ADDRESS, 10);
-    const pid_t pid = spawn_program({tree + "/bin/acmodule", "--trace=trace.txt", "--keys=<F10>",
-                                     launch_argument(CELL_OFFSET, CELL_SEGMENT)},
-                                    tree, {{"SDL_VIDEODRIVER", "dummy"}}, tree + "/out.txt", tree + "/err.txt");
-    ASSERT_GT(pid, 0);
-    // As on a PC without graphics: acmodule says so and ends.
-    EXPECT_EQ(wait_for(pid), 1);
-    EXPECT_EQ(read_file(tree + "/out.txt"), "Graphics not available\n");
-    const std::string err = read_file(tree + "/err.txt");
-    EXPECT_EQ(err.rfind("cannot load the window presenter: ", 0), 0u) << err;
-    EXPECT_NE(err.find("window_presenter.so"), std::string::npos) << err;
-    EXPECT_NE(err.find("no window can be opened: running without graphics\n"), std::string::npos) << err;
-    fs::remove_all(tree);
+// A module that is missing, cut short by an interrupted copy, or no module
+// at all: the program says it cannot load it and runs as on a PC without
+// graphics, never crashing on a module it mapped.
+TEST(WindowModule, AProgramWithoutAWholeModuleRunsWithoutGraphics) {
+    const std::string whole = read_file(program_path(ACM_WINDOW_MODULE));
+    ASSERT_GT(whole.size(), 4096u);
+    struct Case {
+        const char* name;
+        bool present;
+        std::string content;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing", false, "", "No such file or directory"},
+        {"cut inside its code", true, whole.substr(0, 16384), "it is cut short"},
+        {"cut to its headers", true, whole.substr(0, 200), "it is cut short"},
+        {"empty", true, "", "it is not a module of this machine"},
+        {"text", true, "#!/bin/sh\necho not a module\n", "it is not a module of this machine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tree = make_temp_dir("no-module");
+        fs::create_directories(tree + "/bin");
+        fs::copy_file(program_path("acmodule"), tree + "/bin/acmodule");
+        const std::string module = tree + "/bin/" ACM_WINDOW_MODULE;
+        if (c.present) {
+            fs::create_directories(fs::path(module).parent_path());
+            std::ofstream(module, std::ios::binary) << c.content;
+        }
+        write_cell_file(tree, CELL_ADDRESS, 10);
+        const pid_t pid = spawn_program({tree + "/bin/acmodule", "--trace=trace.txt", "--keys=<F10>",
+                                         launch_argument(CELL_OFFSET, CELL_SEGMENT)},
+                                        tree, {{"SDL_VIDEODRIVER", "dummy"}}, tree + "/out.txt", tree + "/err.txt");
+        ASSERT_GT(pid, 0);
+        // As on a PC without graphics: acmodule says so and ends.
+        EXPECT_EQ(wait_for(pid), 1);
+        EXPECT_EQ(read_file(tree + "/out.txt"), "Graphics not available\n");
+        const std::string err = read_file(tree + "/err.txt");
+        EXPECT_EQ(err.rfind("cannot load the window presenter: ", 0), 0u) << err;
+        EXPECT_NE(err.find("window_presenter.so"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_NE(err.find("no window can be opened: running without graphics\n"), std::string::npos) << err;
+        fs::remove_all(tree);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 
 #include "harness.h"
 #include "platform/snapshot.h"
+#include "platform/snapshot_test_support.h"
 #include "virtual_display.h"
 
 namespace {
@@ -477,6 +479,23 @@ TEST_F(WindowSmoke, AResizedWindowKeepsThePictureFourByThreeWithBlackBars) {
     EXPECT_EQ(run.end(SIGTERM), 0);
 }
 
+// The class the course's menu entry names in StartupWMClass, and the
+// entry's icon, so that the taskbar groups the window with its launcher.
+TEST_F(WindowSmoke, TheWindowHasItsProgramsClassAndIcon) {
+    need("xdotool");
+    need("xprop");
+    WindowedRun run = start_acmodule(display_.name(), {"--scale=1"}, "<F10>");
+    ASSERT_TRUE(run.waiting_after(2)) << run.result().err;
+    std::string window = command_output(display_.name(), "xdotool search --name '^acmodule$'");
+    ASSERT_FALSE(window.empty());
+    window = window.substr(0, window.find('\n'));
+    EXPECT_EQ(command_output(display_.name(), "xprop -id " + window + " WM_CLASS"),
+              "WM_CLASS(STRING) = \"acmodule\", \"acmodule\"\n");
+    EXPECT_NE(command_output(display_.name(), "xprop -id " + window + " _NET_WM_ICON").find("Icon (48 x 48)"),
+              std::string::npos);
+    EXPECT_EQ(run.end(SIGTERM), 0);
+}
+
 TEST_F(WindowSmoke, ABeepSoundsAsASquareWaveOfItsPitchAndLength) {
     // Entry 1, then a frequency below 0: the entry beeps and asks again.
     WindowedRun run(display_.name(), make_temp_dir("window"), "tonweave", {}, "1\n-1\n");
@@ -617,6 +636,75 @@ TEST_F(WindowSmoke, TonweaveIdleAtItsPromptRedrawsOnlyTheBlinkingCell) {
             EXPECT_EQ(present.area.y % 16, 0);
         }
         EXPECT_EQ(run.end(SIGTERM), 0);
+    }
+}
+
+// The X server going away (a logout, a dropped session) ends a program as a
+// quit signal does, at once and without touching the dead connection again:
+// acmodule saves the place and the course shell says where it is kept,
+// tonweave writes its table; both say why and end with status 1.
+int wait_timed(pid_t pid, int seconds, double& took) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = wait_child(pid, seconds);
+    took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status;
+}
+
+const char* const DISPLAY_GONE =
+    "the window's display has gone away (its X server ended): ending as when the window is closed\n";
+
+TEST_F(WindowSmoke, ALostDisplayEndsAcmoduleUnderTheShellWithItsPlaceSaved) {
+    for (const RendererCase& renderer : renderer_cases) {
+        SCOPED_TRACE(renderer.name);
+        VirtualDisplay display;
+        ASSERT_TRUE(display.start(1024, 768));
+        const std::string work = make_temp_dir("lostdisplay");
+        std::vector<EnvChange> env = {{"DISPLAY", display.name().c_str()},
+                                      {"SDL_VIDEODRIVER", nullptr},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                      {"ASAN_OPTIONS", "detect_leaks=0"}};
+        env.insert(env.end(), renderer.env.begin(), renderer.env.end());
+        const pid_t shell = spawn_program({source_path("shell/course-shell"), "--acmodule=" + program_path("acmodule"),
+                                           std::string("--tag=") + ACMODULE_LAUNCH_TAG, "--state=" + work + "/student",
+                                           "--keys=<F10><F10><F10>", "--trace=" + work + "/trace.txt",
+                                           "--snapshot=" + work + "/shots", "--scale=1"},
+                                          work, env, work + "/out.txt", work + "/err.txt");
+        ASSERT_TRUE(eventually([&] {
+            const std::string trace = read_file(work + "/trace.txt");
+            return trace.find("snapshot \"" + work + "/shots/0004.png\"") != std::string::npos;
+        })) << read_file(work + "/err.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));   // page 40 in the window
+        display.stop();
+        double took = 0;
+        EXPECT_EQ(wait_timed(shell, 20, took), 1);
+        EXPECT_LT(took, 2.0) << "seconds from the display's end to the shell's";
+        EXPECT_EQ(read_cell(work + "/student", 32 * 16 + 16), 40);
+        EXPECT_EQ(read_file(work + "/err.txt"),
+                  std::string(DISPLAY_GONE) + "course-shell: acmodule ended with status 1; your place is kept at page 40\n");
+        EXPECT_EQ(read_file(work + "/out.txt"), "");
+        EXPECT_NE(read_file(work + "/trace.txt").find("cell write 40\n"), std::string::npos);
+    }
+}
+
+TEST_F(WindowSmoke, ALostDisplayEndsTonweaveAtItsPromptWithItsTableSaved) {
+    for (const RendererCase& renderer : renderer_cases) {
+        SCOPED_TRACE(renderer.name);
+        VirtualDisplay display;
+        ASSERT_TRUE(display.start(1024, 768));
+        const std::string dir = make_temp_dir("lostdisplay");
+        WindowedRun run(display.name(), dir, "tonweave", {"--save-table=" + dir + "/kept.waves", "--scale=1"},
+                        "1\n440\n5\n90\n", renderer.env);
+        // The prompt again after the entry: the fifth wait for a key.
+        ASSERT_TRUE(run.waiting_after(5)) << run.result().err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the cursor blinking
+        display.stop();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(run.finish(), 1);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+        EXPECT_EQ(run.result().err, DISPLAY_GONE);
+        EXPECT_TRUE(std::regex_search(read_file(dir + "/kept.waves"), std::regex("\n440 +5 +90\n")))
+            << read_file(dir + "/kept.waves");
     }
 }
 

@@ -1,12 +1,15 @@
 #include "file_output.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/file_write.h"
 
 namespace {
 
@@ -17,76 +20,60 @@ bool is_folder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A new, empty file beside `path` that no one else uses; "" when none can
-// be made (errno says why).  Made with the usual permissions, as the file
-// itself would be.
-std::string make_temporary(const std::string& path) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = path + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (handle >= 0) {
-            close(handle);
-            return name;
-        }
-        if (errno != EEXIST) return "";
-    }
-    return "";
-}
-
-bool flush_to_disk(const std::string& name) {
-    const int handle = open(name.c_str(), O_RDONLY);
-    if (handle < 0) return false;
-    const bool flushed = fsync(handle) == 0;
-    close(handle);
-    return flushed;
-}
-
-// The temporary file for writing `path`, or "" with `error` set.
-std::string start_writing(const std::string& path, std::string& error) {
-    if (is_folder(path)) {
-        error = "cannot write " + path + ": it is a folder";
-        return "";
-    }
-    const std::string temporary = make_temporary(path);
-    if (temporary.empty()) error = failure(path, errno);
-    return temporary;
+// The file a path will be, written the one way: its folder's real path and
+// its own name, once its links are followed.
+std::string canonical_place(const std::string& path) {
+    const std::string target = pc::link_target(path);
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    char real[PATH_MAX];
+    if (!realpath(folder.c_str(), real)) return target;
+    return std::string(real) + "/" + (slash == std::string::npos ? target : target.substr(slash + 1));
 }
 
 }  // namespace
 
-bool replace_file(const std::string& path, const std::function<bool(const std::string&)>& write,
-                  std::string& error) {
-    const std::string temporary = start_writing(path, error);
-    if (temporary.empty()) return false;
-    errno = 0;
-    if (!write(temporary) || !flush_to_disk(temporary)) {
-        error = errno ? failure(path, errno) : "cannot write " + path;
-        std::remove(temporary.c_str());
+bool replace_file(const std::string& path, const std::function<bool(int fd)>& write, std::string& error) {
+    if (is_folder(path)) {
+        error = "cannot write " + path + ": it is a folder";
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = failure(path, errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (pc::replace_file(path, write, true)) return true;
+    error = failure(path, errno);
+    return false;
 }
 
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error) {
     return replace_file(
-        path,
-        [&bytes](const std::string& name) {
-            std::FILE* file = std::fopen(name.c_str(), "wb");
-            if (!file) return false;
-            const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-            return std::fclose(file) == 0 && written;
-        },
-        error);
+        path, [&bytes](int fd) { return pc::write_all(fd, bytes.data(), bytes.size()); }, error);
 }
 
 bool can_write_file(const std::string& path, std::string& error) {
-    const std::string temporary = start_writing(path, error);
-    if (temporary.empty()) return false;
-    std::remove(temporary.c_str());
-    return true;
+    if (is_folder(path)) {
+        error = "cannot write " + path + ": it is a folder";
+        return false;
+    }
+    // A pipe or a device is written into, not replaced: nothing is made beside it.
+    const std::string target = pc::link_target(path);
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return true;
+    const std::string name = target + ".new-" + std::to_string(getpid()) + "-check";
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = failure(path, errno);
+        return false;
+    }
+    const bool closed = close(fd) == 0;
+    const int code = errno;
+    unlink(name.c_str());
+    if (!closed) error = failure(path, code);
+    return closed;
+}
+
+bool same_file(const std::string& first, const std::string& second) {
+    struct stat a {}, b {};
+    // Written into a device (/dev/null, say), one output destroys nothing of another.
+    if (stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0)
+        return S_ISREG(a.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return canonical_place(first) == canonical_place(second);
 }

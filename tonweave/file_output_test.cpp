@@ -35,12 +35,12 @@ TEST_F(FileOutput, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string path = folder + "/table.waves";
     std::string error;
     ASSERT_TRUE(replace_file(path, "old\n", error)) << error;
-    auto half_then_fail = [](const std::string& name) {
-        std::ofstream(name) << "half";
+    auto half_then_fail = [](int fd) {
+        EXPECT_EQ(write(fd, "half", 4), 4);
         return false;
     };
     EXPECT_FALSE(replace_file(path, half_then_fail, error));
-    EXPECT_EQ(error, "cannot write " + path);
+    EXPECT_EQ(error, "cannot write " + path + ": Input/output error");
     EXPECT_EQ(contents("table.waves"), "old\n");
     EXPECT_EQ(files(), 1u);
 

@@ -87,8 +87,8 @@ bool write_plot_picture(const std::string& path, std::string& error) {
     const pc::Frame frame = pc::compose_frame(false);
     const std::vector<uint8_t> picture = stretch_to_four_by_three(frame.pixels, frame.width, frame.height);
     const int shown_height = frame.width * 3 / 4;
-    auto write = [&](const std::string& name) {
-        return pc::write_indexed_png(name, picture.data(), frame.width, shown_height, frame.palette, frame.colours);
+    auto write = [&](int fd) {
+        return pc::write_indexed_png(fd, picture.data(), frame.width, shown_height, frame.palette, frame.colours);
     };
     return replace_file(path, write, error);
 }

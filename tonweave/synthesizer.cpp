@@ -1,16 +1,18 @@
 #include "synthesizer.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "entry_screen.h"
 #include "file_output.h"
 #include "platform/graphics_driver.h"
+#include "platform/palette.h"
 #include "platform/keyboard.h"
 #include "platform/language.h"
 #include "platform/options.h"
+#include "platform/presenter.h"
 #include "platform/raster.h"
 #include "platform/run_status.h"
 #include "platform/speaker.h"
@@ -23,8 +25,8 @@
 
 namespace {
 
-constexpr int16_t YELLOW = 14;
-constexpr int16_t BRIGHT_WHITE = 15;
+using pc::YELLOW;
+using pc::WHITE;
 
 // The mode and plot resolution each of the four known kinds uses.
 struct KnownKind {
@@ -76,44 +78,45 @@ void quit_as_stop() {
     pc::close_graphics();
     leave_synthesizer();
     pc::stop_platform();
-    const int status = exit_status();
-    if (status != 0) std::exit(status);
+    if (exit_status() != 0) pc::fail_run();
 }
 
 // tonweave's own options, taken out of the command line before the common
 // ones are read.
-struct TableOptions {
+struct OwnOptions {
     std::string table_file;   // --table=FILE
     std::string waves;        // --waves=LIST
     bool has_waves = false;
     std::string save_file;    // --save-table=FILE
     std::string wav_file;     // --wav=FILE
     std::string plot_file;    // --plot=FILE
+    bool mute = false;        // --mute: no sound of the plotted sum
     std::string error;
 };
 
-TableOptions take_table_options(int argc, char** argv, std::vector<char*>& rest) {
+OwnOptions take_own_options(int argc, char** argv, std::vector<char*>& rest) {
     struct Named {
         const char* prefix;
-        std::string TableOptions::*value;
+        std::string OwnOptions::*value;
     };
-    const Named named[] = {
-        {"--table=", &TableOptions::table_file},  {"--waves=", &TableOptions::waves},
-        {"--save-table=", &TableOptions::save_file}, {"--wav=", &TableOptions::wav_file},
-        {"--plot=", &TableOptions::plot_file},
+    constexpr Named named[] = {
+        {"--table=", &OwnOptions::table_file},  {"--waves=", &OwnOptions::waves},
+        {"--save-table=", &OwnOptions::save_file}, {"--wav=", &OwnOptions::wav_file},
+        {"--plot=", &OwnOptions::plot_file},
     };
-    TableOptions options;
+    OwnOptions options;
     rest.assign(argv, argv + argc);
     rest.resize(1);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        bool taken = false;
+        bool taken = arg == "--mute";
+        if (taken) options.mute = true;
         for (const Named& option : named) {
             const std::string prefix = option.prefix;
             if (arg.compare(0, prefix.size(), prefix) != 0) continue;
             taken = true;
             options.*option.value = arg.substr(prefix.size());
-            if (option.value == &TableOptions::waves) options.has_waves = true;
+            if (option.value == &OwnOptions::waves) options.has_waves = true;
             else if (arg.size() == prefix.size() && options.error.empty())
                 options.error = prefix.substr(0, prefix.size() - 1) + " needs a file";
         }
@@ -126,22 +129,35 @@ TableOptions take_table_options(int argc, char** argv, std::vector<char*>& rest)
 
 // The table to start with, and the files the run will write, checked
 // before anything starts.  Returns "" or what is wrong.
-std::string prepare_table(const TableOptions& options, SineTable& start) {
+std::string prepare_table(const OwnOptions& options, SineTable& start) {
     std::string error;
     if (!options.table_file.empty() && !load_wave_table(options.table_file, start, error)) return error;
     if (options.has_waves && !parse_wave_link(options.waves, start, error)) return "--waves: " + error;
     for (const std::string* file : {&options.save_file, &options.wav_file, &options.plot_file})
         if (!file->empty() && !can_write_file(*file, error)) return error;
+    // A sound or a picture written over a table (or over each other) would
+    // destroy it; the table may be saved where it was read from.
+    const struct {
+        const char* option;
+        const std::string* file;
+    } files[] = {{"--wav", &options.wav_file}, {"--plot", &options.plot_file}, {"--table", &options.table_file},
+                 {"--save-table", &options.save_file}};
+    for (size_t i = 0; i < 2; ++i)
+        for (size_t j = i + 1; j < std::size(files); ++j)
+            if (!files[i].file->empty() && !files[j].file->empty() && same_file(*files[i].file, *files[j].file))
+                return std::string(files[i].option) + " and " + files[j].option + " name the same file, " +
+                       *files[i].file + ": give each its own";
     return "";
 }
 
 const char* usage() {
     return pc::tr("help",
-    "usage: tonweave [options]\n"
+    "usage: tonweave [options] [TABLE_FILE]\n"
     "Enter up to ten sine waves (frequency, amplitude, phase) and plot each\n"
     "of them and their sum; the sum sounds while the plot is shown.\n"
     "options:\n"
-    "  --table=FILE      start with the wave table in FILE\n"
+    "  --table=FILE      start with the wave table in FILE (as does a TABLE_FILE\n"
+    "                    named alone)\n"
     "  --waves=LIST      start with these waves: 440:5:0,1320:2:90 is 440 Hz at\n"
     "                    amplitude 5 and phase 0, then 1320 Hz at 2 and 90 degrees\n"
     "  --save-table=FILE write the table to FILE when the program ends\n"
@@ -177,7 +193,7 @@ void check_graphics() {
 void run_synthesizer(const SineTable& start) {
     pc::reset_text_screen();
     const bool colour_text = pc::video_config().mode == pc::MODE_TEXT_COLOUR;
-    pc::set_text_colour(colour_text ? YELLOW : BRIGHT_WHITE);
+    pc::set_text_colour(colour_text ? YELLOW : WHITE);
     pc::set_text_background(0);
     stop_requested = false;
     clear_sine_table();
@@ -193,11 +209,18 @@ void run_synthesizer(const SineTable& start) {
 
 int tonweave_main(int argc, char** argv) {
     std::vector<char*> common;
-    const TableOptions table_options = take_table_options(argc, argv, common);
+    OwnOptions own_options = take_own_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
-    if (options.error.empty()) options.error = table_options.error;
-    if (options.error.empty() && !options.args.empty())
-        options.error = "takes no arguments: " + options.args[0];
+    if (options.error.empty()) options.error = own_options.error;
+    // A file manager opens a table by naming it alone, as --table does.
+    if (options.error.empty() && options.args.size() == 1) {
+        if (!own_options.table_file.empty() || own_options.has_waves)
+            options.error = "the file " + options.args[0] + " and " +
+                            (own_options.has_waves ? "--waves" : "--table") + " both fill the table: give one of them";
+        else own_options.table_file = options.args[0];
+    } else if (options.error.empty() && !options.args.empty()) {
+        options.error = "takes one table file, not a second: " + options.args[1];
+    }
     pc::use_language(options);
     if (!options.error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), usage(), pc::options_help());
@@ -211,17 +234,18 @@ int tonweave_main(int argc, char** argv) {
         std::printf("tonweave %s\n", TW_VERSION);
         return 0;
     }
+    if (options.has_message_box) return pc::show_message_box(options.message_box) ? 0 : 1;
     SineTable start{};
-    const std::string table_error = prepare_table(table_options, start);
+    const std::string table_error = prepare_table(own_options, start);
     if (!table_error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n", table_error.c_str());
         return 2;
     }
-    save_table_file = table_options.save_file;
-    wav_file = table_options.wav_file;
-    plot_file = table_options.plot_file;
+    save_table_file = own_options.save_file;
+    wav_file = own_options.wav_file;
+    plot_file = own_options.plot_file;
     if (!pc::start_platform(options)) return 1;
-    pc::set_sound_muted(options.mute);
+    pc::set_sound_muted(own_options.mute);
     pc::set_driver_folder(pc::data_folder("tonweave"));
     // From here on any key read, at the prompt or under the plot, may end
     // the program through quit_as_stop instead of returning.

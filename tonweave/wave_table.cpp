@@ -100,19 +100,37 @@ std::string parse_wave(const std::string& frequency, const std::string& amplitud
     SineEntry wave;
     if (!convert_real(frequency, wave.frequency) || wave.frequency < 0 || wave.frequency > HIGHEST_FREQUENCY)
         return "the frequency " + shown(frequency) + " is not a number from 0 to 20000";
+    // As at the prompt, which then asks for nothing more: the entry is
+    // empty whatever the amplitude and phase say.
+    if (!(wave.frequency > DELETED_AT_OR_BELOW)) {
+        entry = SineEntry{wave.frequency, 0, 0};
+        return "";
+    }
     if (!convert_real(amplitude, wave.amplitude) || wave.amplitude < 0 || wave.amplitude > HIGHEST_AMPLITUDE)
         return "the amplitude " + shown(amplitude) + " is not a number from 0 to 10";
     if (!convert_int16(phase, wave.phase) || wave.phase < 0 || wave.phase > HIGHEST_PHASE)
         return "the phase " + shown(phase) + " is not a whole number from 0 to 360";
-    if (!(wave.frequency > DELETED_AT_OR_BELOW)) {
-        wave.amplitude = 0;
-        wave.phase = 0;
-    }
     entry = wave;
     return "";
 }
 
-bool parse_wave_table(const std::string& text, SineTable& table, std::string& error) {
+// Lines that end in a carriage return alone (as old Macs wrote them), where
+// every line would run into the next.
+bool has_lone_carriage_returns(const std::string& text) {
+    for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n') return true;
+    return false;
+}
+
+bool parse_wave_table(const std::string& file_text, SineTable& table, std::string& error) {
+    // Some editors start a UTF-8 file with a byte-order mark.
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string text = file_text.compare(0, mark.size(), mark) == 0 ? file_text.substr(mark.size()) : file_text;
+    if (has_lone_carriage_returns(text)) {
+        error = "line 1: the lines end in a carriage return alone (CR, as old Macs wrote them); "
+                "save the table with Unix (LF) or Windows (CR LF) line ends";
+        return false;
+    }
     SineTable read{};
     bool header_seen = false;
     int16_t waves = 0;

@@ -32,6 +32,8 @@ TEST(WaveTable, WaveLinesAreCheckedAsThePromptsCheckTypedValues) {
         {"0 0 0", true, {0, 0, 0}, ""},
         {"0 5 90", true, {0, 0, 0}, ""},   // a deleting frequency clears the rest
         {"0.00001 5 90", true, {0.00001, 0, 0}, ""},
+        {"0 99 400", true, {0, 0, 0}, ""},   // ... whatever they say, as at the prompt
+        {"0.00001 loud -5", true, {0.00001, 0, 0}, ""},
         {"440 5", false, {}, "a wave is three values, frequency amplitude phase; this line has 2"},
         {"440 5 0 1", false, {}, "a wave is three values, frequency amplitude phase; this line has 4"},
         {"440,5,0", false, {}, "a wave is three values, frequency amplitude phase; this line has 1"},
@@ -40,6 +42,8 @@ TEST(WaveTable, WaveLinesAreCheckedAsThePromptsCheckTypedValues) {
         {"nan 5 0", false, {}, "the frequency \"nan\""},
         {"0x10 5 0", false, {}, "the frequency \"0x10\""},
         {"440 10.01 0", false, {}, "the amplitude \"10.01\" is not a number from 0 to 10"},
+        {"440 -0.5 0", false, {}, "the amplitude \"-0.5\" is not a number from 0 to 10"},
+        {"440 -1 0", false, {}, "the amplitude \"-1\""},
         {"440 inf 0", false, {}, "the amplitude \"inf\""},
         {"440 5 361", false, {}, "the phase \"361\" is not a whole number from 0 to 360"},
         {"440 5 -1", false, {}, "the phase \"-1\""},
@@ -71,6 +75,10 @@ TEST(WaveTable, TheHeaderComesFirstAndNamesAVersionThisProgramReads) {
     };
     const Case cases[] = {
         {"tonweave-waves 1\n", ""},
+        {"\xEF\xBB\xBFtonweave-waves 1\r\n440 5 0\r\n", ""},   // a byte-order mark and Windows line ends
+        {"tonweave-waves 1\r440 5 0\r",
+         "line 1: the lines end in a carriage return alone (CR, as old Macs wrote them); "
+         "save the table with Unix (LF) or Windows (CR LF) line ends"},
         {"# made for lesson 3\n\n   tonweave-waves 1   # version one\n440 5 0\n", ""},
         {"", "not a wave table: there is no \"tonweave-waves 1\" line"},
         {"# only a comment\n\n", "not a wave table: there is no \"tonweave-waves 1\" line"},

@@ -5,9 +5,12 @@
 
 #include "number_input.h"
 #include "platform/graphics_driver.h"
+#include "platform/palette.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 #include "platform/textscreen.h"
 #include "plot_export.h"
+#include "screen_words.h"
 #include "sum_sound.h"
 
 namespace {
@@ -23,10 +26,10 @@ constexpr int16_t CENTRE_Y = 230;
 constexpr double HALF_HEIGHT = 106;   // amplitude 10 reaches the frame's edges
 constexpr double FULL_AMPLITUDE = 10;
 
-constexpr int16_t BLACK = 0;
-constexpr int16_t RED = 4;
-constexpr int16_t LIGHT_BLUE = 9;
-constexpr int16_t WHITE = 15;
+using pc::BLACK;
+using pc::RED;
+using pc::LIGHT_BLUE;
+using pc::WHITE;
 
 constexpr int16_t HERCULES_MODE = 0;
 constexpr int16_t CGA_MODE = 4;
@@ -39,6 +42,7 @@ void report_graphics_error() {
     pc::move_cursor(5, pc::cursor_row());
     pc::write_string("Graphics error: " + pc::graphics_error_message(graph_error));
     pc::end_line();
+    pc::describe_event("Graphics error: " + pc::graphics_error_message(graph_error));
     pc::read_line(LINE_LIMIT);
 }
 
@@ -108,6 +112,7 @@ void plot_waveforms() {
         return;
     }
     draw_waveforms();
+    pc::describe_screen(plot_words());
     export_plot();
     start_sum_sound();
     pc::read_line(LINE_LIMIT);

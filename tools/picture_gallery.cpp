@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             if (!pc::set_video_mode(on.mode)) return 1;
             display_mode = on.mode;
             init_scaling();
-            select_font(4);
+            select_font(LESSON_SIZE_CLASS);
             draw_screen_frame();
             pc::set_color(WHITE);
             call.routine(call.dx, call.dy);

@@ -2,10 +2,13 @@
 // reactance formula and the pictures.
 // Depends on: the text panels, the demonstration pictures, the voltmeter,
 // the drawing primitives, the screen frame, the runner's status line, the raster
-// surface and the keyboard.
+// surface, the keyboard and the screen's description (the readings said
+// after each step).
 #include "demos/sweep_demo.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "display/colours.h"
 #include "display/design_units.h"
@@ -17,6 +20,7 @@
 #include "platform/keyboard.h"
 #include "platform/language.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 #include "runner/status.h"
 
 namespace {
@@ -40,6 +44,18 @@ void start_status_line() {
     pc::set_text_position(1, 1);
 }
 
+// The page said in words, without its readings.
+std::vector<std::string> page_words;
+
+// The readings as the screen shows them, on one line after the page's,
+// said after every step, also one that the end of the range kept in place.
+void describe_readings(const std::string& readings) {
+    std::vector<std::string> lines = page_words;
+    lines.push_back(readings);
+    const size_t at = lines.size() - 1;
+    pc::describe_screen(std::move(lines), at);
+}
+
 void update_readings(const SweepDemo& demo, float f) {
     const float z = demo.impedance(f);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, load_reading(z));
@@ -47,16 +63,20 @@ void update_readings(const SweepDemo& demo, float f) {
     char text[80];
     std::snprintf(text, sizeof text, pc::tr("status", "Frequency = %5.0f Hz "), static_cast<double>(f));
     pc::write_cells(text);
+    char words[120];
+    std::snprintf(words, sizeof words, "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms.",
+                  static_cast<double>(f), static_cast<double>(load_reading(z)), static_cast<double>(z));
+    describe_readings(words);
 }
 
 }  // namespace
 
-const SweepDemo capacitor_sweep = {
+constexpr SweepDemo capacitor_sweep = {
     capacitor_impedance,
     {{pic_frequency_control, 0, 0}, {pic_capacitor_demo_circuit, 0, 0}, {pic_z_note, 0, 20}},
 };
 
-const SweepDemo inductor_sweep = {
+constexpr SweepDemo inductor_sweep = {
     inductor_impedance,
     {{pic_frequency_control, 0, 0}, {pic_inductor_demo_circuit, 0, 0}, {}},
 };
@@ -71,6 +91,8 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
     for (const PictureCall& call : demo.pictures)
         if (call.routine) call.routine(call.dx, call.dy);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
+    page_words = pc::described_screen();
+    describe_readings("The voltmeter reads 0.0.");
     while (!done) {
         if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
         const int16_t scan = pc::read_key();

@@ -175,7 +175,7 @@ TEST_F(SweepPage, EachVisitStartsAgainAtOneThousandHertz) {
 TEST_F(SweepPage, LeavesTheSizeClassOfItsLastLabelSelected) {
     select_font(2);
     const int16_t class_2 = pc::font_height();
-    select_font(4);
+    select_font(LESSON_SIZE_CLASS);
     const int16_t class_4 = pc::font_height();
     ASSERT_NE(class_2, class_4) << "the size classes need their font files";
     for (const SweepDemo* demo : {CAPACITOR, INDUCTOR}) {

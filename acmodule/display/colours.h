@@ -1,25 +1,26 @@
-// The sixteen colours of the palette by name.  The two-colour modes show 0
-// as black and every other colour as their one lit colour.
+// The palette's colours by name, as acmodule's pictures use them.
 #pragma once
 
 #include <cstdint>
 
-constexpr int16_t BLACK = 0;
-constexpr int16_t BLUE = 1;
-constexpr int16_t GREEN = 2;
-constexpr int16_t CYAN = 3;
-constexpr int16_t RED = 4;
-constexpr int16_t MAGENTA = 5;
-constexpr int16_t BROWN = 6;
-constexpr int16_t LIGHT_GREY = 7;
-constexpr int16_t DARK_GREY = 8;
-constexpr int16_t LIGHT_BLUE = 9;
-constexpr int16_t LIGHT_GREEN = 10;
-constexpr int16_t LIGHT_CYAN = 11;
-constexpr int16_t LIGHT_RED = 12;
-constexpr int16_t LIGHT_MAGENTA = 13;
-constexpr int16_t YELLOW = 14;
-constexpr int16_t WHITE = 15;
+#include "platform/palette.h"
+
+using pc::BLACK;
+using pc::BLUE;
+using pc::GREEN;
+using pc::CYAN;
+using pc::RED;
+using pc::MAGENTA;
+using pc::BROWN;
+using pc::LIGHT_GREY;
+using pc::DARK_GREY;
+using pc::LIGHT_BLUE;
+using pc::LIGHT_GREEN;
+using pc::LIGHT_CYAN;
+using pc::LIGHT_RED;
+using pc::LIGHT_MAGENTA;
+using pc::YELLOW;
+using pc::WHITE;
 
 // What the two-colour modes show colour 1 as: white, amber or green.
 constexpr int16_t LIT = 1;

@@ -9,8 +9,6 @@ namespace {
 
 using DesignUnits = DisplayTest;
 
-constexpr int16_t modes[] = {6, 8, 16, 18};
-
 TEST_F(DesignUnits, AdaptersChooseTheirDisplayModes) {
     struct Case {
         pc::Adapter adapter;
@@ -32,7 +30,7 @@ TEST_F(DesignUnits, DesignUnitsMapToThePixelsOfEachMode) {
     struct Case {
         bool is_x;
         int16_t design;
-        int16_t pixel[4];   // modes 6, 8, 16, 18
+        int16_t pixel[4];   // in PAGE_MODES: CGA, Hercules, EGA, VGA
     };
     const Case cases[] = {
         {true, 20, {15, 17, 15, 15}},     {true, 150, {119, 134, 119, 119}},
@@ -41,10 +39,10 @@ TEST_F(DesignUnits, DesignUnitsMapToThePixelsOfEachMode) {
         {false, 570, {9, 17, 17, 23}},    {false, 600, {0, 0, 0, 0}},
     };
     for (int m = 0; m < 4; ++m) {
-        use_mode(modes[m]);
+        use_mode(PAGE_MODES[m]);
         for (const Case& c : cases) {
             int16_t pixel = c.is_x ? to_screen_x(c.design) : to_screen_y(c.design);
-            EXPECT_EQ(pixel, c.pixel[m]) << "mode " << modes[m] << (c.is_x ? " x " : " y ") << c.design;
+            EXPECT_EQ(pixel, c.pixel[m]) << "mode " << PAGE_MODES[m] << (c.is_x ? " x " : " y ") << c.design;
         }
     }
 }
@@ -55,7 +53,7 @@ TEST_F(DesignUnits, NeighbouringDesignValuesShareAPixel) {
         bool rows_19_20_shared;
         bool rows_570_571_shared;
     };
-    const Case cases[] = {{6, true, true}, {8, false, false}, {16, true, false}, {18, true, true}};
+    const Case cases[] = {{MODE_CGA, true, true}, {MODE_HERCULES, false, false}, {MODE_EGA, true, false}, {MODE_VGA, true, true}};
     for (const Case& c : cases) {
         use_mode(c.mode);
         EXPECT_EQ(to_screen_x(19), to_screen_x(20)) << c.mode;

@@ -10,6 +10,7 @@ constexpr int16_t MODE_CGA = pc::MODE_CGA_HI;        // 640 x 200, CGA and MCGA
 constexpr int16_t MODE_HERCULES = pc::MODE_HERCULES; // 720 x 348
 constexpr int16_t MODE_EGA = pc::MODE_EGA_HI;        // 640 x 350
 constexpr int16_t MODE_VGA = pc::MODE_VGA_HI;        // 640 x 480
+constexpr int16_t PAGE_MODES[] = {MODE_CGA, MODE_HERCULES, MODE_EGA, MODE_VGA};
 
 extern int16_t display_mode;   // one of the four once the screen is set up, 0 before
 

@@ -3,4 +3,7 @@
 
 #include <cstdint>
 
+// The lesson text's class: the panels' lines and the quizzes.
+constexpr int16_t LESSON_SIZE_CLASS = 4;
+
 void select_font(int16_t size_class);

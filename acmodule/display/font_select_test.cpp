@@ -50,7 +50,7 @@ TEST_F(FontSelect, SizeClassesBecomeOptionStringsPerMode) {
 
 TEST_F(FontSelect, ModeEighteenSetsTheFaceAloneForAClassWithoutSuffix) {
     for (int16_t size_class : {0, 7}) {
-        select_font(4);
+        select_font(LESSON_SIZE_CLASS);
         traced("font");
         select_font(size_class);
         select_font(size_class);
@@ -63,7 +63,7 @@ TEST_F(FontSelect, ModeEighteenSetsTheFaceAloneForAClassWithoutSuffix) {
 TEST_F(FontSelect, OnlyTheHeightIsCompared) {
     ASSERT_EQ(pc::set_font("h16"), 0);
     traced("font");
-    select_font(4);
+    select_font(LESSON_SIZE_CLASS);
     EXPECT_TRUE(traced("font").empty());
     EXPECT_EQ(pc::font_height(), 16);
 }

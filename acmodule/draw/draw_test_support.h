@@ -41,7 +41,7 @@ protected:
     // text's size class, the screen frame drawn from colour 1.
     static void use_start_screen(int16_t mode) {
         use_mode(mode);
-        select_font(4);
+        select_font(LESSON_SIZE_CLASS);
         pc::set_color(1);
         draw_screen_frame();
     }

@@ -2,6 +2,9 @@
 // shadowed panel and its lines.
 #include "draw/panels.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
@@ -68,4 +71,33 @@ void show_text_block(const char* const* lines, int16_t line_count, int16_t x, in
     draw_text_frame(left, top, right, bottom);
     pc::set_color(WHITE);
     draw_text_lines(lines, count, left, top);
+}
+
+std::vector<std::string> panel_paragraphs(const char* const* lines, int16_t line_count) {
+    size_t widest = 0;
+    for (int16_t i = 0; i < line_count; ++i) widest = std::max(widest, std::strlen(lines[i]));
+    std::vector<std::string> paragraphs;
+    std::string previous;
+    for (int16_t i = 0; i < line_count; ++i) {
+        const std::string line = lines[i];
+        const size_t first_word = line.find(' ') == std::string::npos ? line.size() : line.find(' ');
+        const bool ends_sentence = !previous.empty() && std::strchr(".!?:", previous.back()) != nullptr;
+        // A key legend keeps one key to a line.
+        const bool names_key = first_word >= 2 && line[0] == 'F' &&
+                               line.find_first_not_of("0123456789", 1) >= first_word;
+        const bool starts = paragraphs.empty() || line.front() == ' ' || names_key ||
+                            (ends_sentence && previous.size() + 1 + first_word <= widest);
+        if (starts) paragraphs.emplace_back();
+        std::string& paragraph = paragraphs.back();
+        for (char c : line) {
+            if (c == ' ' && (paragraph.empty() || paragraph.back() == ' ')) continue;
+            paragraph += c;
+        }
+        if (!paragraph.empty() && paragraph.back() != ' ') paragraph += ' ';
+        previous = line;
+        while (!previous.empty() && previous.back() == ' ') previous.pop_back();
+    }
+    for (std::string& paragraph : paragraphs)
+        while (!paragraph.empty() && paragraph.back() == ' ') paragraph.pop_back();
+    return paragraphs;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "display/colours.h"
 #include "display/design_units.h"
 #include "display/font_select.h"
 #include "draw/screen_frame.h"
@@ -15,19 +17,13 @@ namespace {
 
 class Panels : public DrawSurface {
 protected:
-    // The page set-up before a panel: size class 4, frame, cleared area.
-    void page_in_mode(int16_t mode, int16_t size_class = 4) {
+    // The page set-up before a panel: the lesson text's size class, frame, cleared area.
+    void page_in_mode(int16_t mode, int16_t size_class = LESSON_SIZE_CLASS) {
         use_mode(mode);
         select_font(size_class);
         pc::set_color(1);
         draw_screen_frame();
         clear_text_area();
-    }
-
-    static int16_t widest(const char* const* block, int16_t count) {
-        int16_t widest_extent = 0;
-        for (int16_t i = 0; i + 1 < count; ++i) widest_extent = std::max(widest_extent, pc::text_extent(block[i]));
-        return widest_extent;
     }
 
     static uint8_t at(int16_t x, int16_t y) { return pc::get_pixel(to_screen_x(x), to_screen_y(y)); }
@@ -64,14 +60,12 @@ TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
     page_in_mode(18);
     int16_t x = 140, y = 400, right = 0, bottom = 0;
     measure_text_block(five_lines, 6, x, y, right, bottom);
-    const int16_t w = static_cast<int16_t>(widest(five_lines, 6) * 1.25);
     EXPECT_EQ(x, 130);
     EXPECT_EQ(y, 410);
     EXPECT_EQ(bottom, 246);
-    EXPECT_EQ(right, 150 + w);
 
     traced("text");
-    pc::set_color(15);
+    pc::set_color(WHITE);
     draw_text_frame(x, y, right, bottom);
     draw_text_lines(five_lines, 6, x, y);
     EXPECT_EQ(pc::get_color(), 15);
@@ -93,32 +87,55 @@ TEST_F(Panels, FiveLinesInModeEighteenMakeTheWorkedPanel) {
     // White text on the blue panel, and no outline in sixteen colours.
     int white = 0;
     for (int16_t py = to_screen_y(390); py < to_screen_y(390) + 16; ++py)
-        for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px) white += pc::get_pixel(px, py) == 15;
+        for (int16_t px = to_screen_x(137); px < to_screen_x(right); ++px) white += pc::get_pixel(px, py) == WHITE;
     EXPECT_GT(white, 0);
     EXPECT_EQ(pc::get_pixel(to_screen_x(200), static_cast<int16_t>(to_screen_y(410) - 1)), 9);
 }
 
-// The divisor is the whole pixel width (640 or 720), not the highest column.
-TEST_F(Panels, LineWidthsScaleByTheFullPixelWidth) {
-    for (int16_t mode : {18, 8}) {
+// A panel is as wide as its widest line: on every screen, and for short
+// and long lines, the line's ink ends inside the panel with 12 to 20 design
+// units of panel to its right (13 beyond the pen, less the last letter's
+// own blank).
+TEST_F(Panels, APanelEndsAMarginRightOfItsWidestLine) {
+    for (int16_t mode : PAGE_MODES) {
         page_in_mode(mode);
-        const int pixel_width = pc::video_config().width;
-        for (int n = 1; n <= 60; ++n) {
-            const std::string line(static_cast<size_t>(n), n % 2 ? 'm' : 'i');
-            const char* const block[] = {line.c_str()};
+        const int width = pc::video_config().width;
+        const uint8_t ink = two_colour_mode() ? BLACK : WHITE;
+        for (int n = 1; n <= 36; n += 5) {
+            const std::string line = std::string(static_cast<size_t>(n), n % 2 ? 'm' : 'i') + (n % 3 ? "." : "W");
+            const char* const block[] = {line.c_str(), "i"};
             int16_t x = 140, y = 400, right = 0, bottom = 0;
-            measure_text_block(block, 2, x, y, right, bottom);
-            EXPECT_EQ(right - 150, pc::text_extent(line) * 800 / pixel_width) << "mode " << mode << ", " << line;
+            measure_text_block(block, 3, x, y, right, bottom);
+            clear_text_area();
+            pc::set_color(WHITE);
+            draw_text_frame(x, y, right, bottom);
+            draw_text_lines(block, 3, x, y);
+            // Where the panel ends, along its top margin, and the first line's
+            // rightmost ink inside it.
+            int last_ink = -1, edge = -1;
+            const auto margin_row = static_cast<int16_t>(to_screen_y(static_cast<int16_t>(y - 5)));
+            for (int px = to_screen_x(140); px < width && edge < 0; ++px)
+                if (pc::get_pixel(static_cast<int16_t>(px), margin_row) != 1) edge = px;
+            const int top = to_screen_y(390);
+            for (int py = top; py < top + pc::font_height(); ++py)
+                for (int px = to_screen_x(140); px < edge; ++px)
+                    if (pc::get_pixel(static_cast<int16_t>(px), static_cast<int16_t>(py)) == ink)
+                        last_ink = std::max(last_ink, px);
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", \"" + line + "\"");
+            ASSERT_GT(last_ink, 0);
+            const double margin = (edge - last_ink) * 800.0 / width;
+            EXPECT_GE(margin, 12);
+            EXPECT_LE(margin, 20);
         }
     }
 }
 
 TEST_F(Panels, TwoColourPanelsHaveABlackOutlineAndBlackText) {
-    for (int16_t mode : {6, 8}) {
+    for (int16_t mode : {MODE_CGA, MODE_HERCULES}) {
         page_in_mode(mode);
         int16_t x = 140, y = 400, right = 0, bottom = 0;
         measure_text_block(five_lines, 6, x, y, right, bottom);
-        pc::set_color(15);
+        pc::set_color(WHITE);
         draw_text_frame(x, y, right, bottom);
         draw_text_lines(five_lines, 6, x, y);
         EXPECT_EQ(pc::get_color(), 1) << mode;   // 15 clamped, and kept
@@ -184,3 +201,33 @@ TEST_F(Panels, AFontLeftByAnIllustrationResizesThePanel) {
 }
 
 }  // namespace
+
+// A short line that ends a sentence ends its paragraph; a sentence that
+// runs to the panel's edge, or a line that ends mid-sentence, does not.
+TEST(PanelParagraphs, JoinLinesAndBreakWhereTheTextDoes) {
+    struct Case {
+        std::vector<const char*> lines;
+        std::vector<std::string> paragraphs;
+    };
+    const Case cases[] = {
+        {{"  Start with the part you already know.  A resistor of",
+          "100 ohms opposes a current with 100 ohms, whether that",
+          "current is DC, a 60 Hz hum or a 10,000 Hz tone.",
+          "Its resistance does not change with frequency."},
+         {"Start with the part you already know. A resistor of 100 ohms opposes a current with 100 ohms, "
+          "whether that current is DC, a 60 Hz hum or a 10,000 Hz tone.",
+          "Its resistance does not change with frequency."}},
+        {{"  A capacitor is two conducting plates, kept",
+          "apart by a thin layer of insulating material.",
+          "Most capacitors are named after their dielectric."},
+         {"A capacitor is two conducting plates, kept apart by a thin layer of insulating material. "
+          "Most capacitors are named after their dielectric."}},
+        {{"series with a 100 microfarad capacitor? ", "( f = 1 / ( 2.6038  x  R  x  C ))"},
+         {"series with a 100 microfarad capacitor? ( f = 1 / ( 2.6038 x R x C ))"}},
+        {{"  One line."}, {"One line."}},
+        {{"F1 : increases frequency", "F2 : decrease frequency", "F10 : exits"},
+         {"F1 : increases frequency", "F2 : decrease frequency", "F10 : exits"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(panel_paragraphs(c.lines.data(), static_cast<int16_t>(c.lines.size())), c.paragraphs);
+}

@@ -13,8 +13,6 @@ namespace {
 
 using Screen = DrawSurface;
 
-constexpr int16_t modes[] = {6, 8, 16, 18};
-
 bool checker_bit(int x, int y) { return (fill_masks[4][y & 7] >> (7 - (x & 7))) & 1; }
 
 uint8_t shown(int16_t colour) { return static_cast<uint8_t>(pc::video_config().colours == 2 && colour > 1 ? 1 : colour); }
@@ -56,7 +54,7 @@ TEST_F(Screen, TheBorderSurvivesTheFirstPageOnlyOnItsOwnRows) {
 }
 
 TEST_F(Screen, BandsAreCheckeredOverBlackAndTheTopBandStaysBlack) {
-    for (int16_t mode : modes) {
+    for (int16_t mode : PAGE_MODES) {
         use_mode(mode);
         draw_screen_frame();
         const pc::VideoConfig config = pc::video_config();

@@ -128,7 +128,7 @@ void draw_resistor_v(int16_t x, int16_t y, int16_t size, int16_t colour) {
     const int16_t b = static_cast<int16_t>(left + scaled(70, s));
     const int16_t bottom = static_cast<int16_t>(y - scaled(100, s));
     const int16_t columns[] = {middle, b, a, b, a, b, a, b, middle, middle};
-    const int heights[] = {90, 80, 70, 60, 50, 40, 30, 20, 10, 0};  // above the bottom end
+    constexpr int heights[] = {90, 80, 70, 60, 50, 40, 30, 20, 10, 0};  // above the bottom end
     move_to_design(middle, y);
     for (int i = 0; i < 10; ++i)
         line_to_design(columns[i], static_cast<int16_t>(bottom + scaled(heights[i], s)));

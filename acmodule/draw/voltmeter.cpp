@@ -42,10 +42,10 @@ struct LabelPlace {
 };
 
 constexpr LabelPlace label_places[] = {
-    {6, 15, -10},
-    {8, 15, -10},
-    {16, 15, -10},
-    {18, 15, -15},
+    {MODE_CGA, 15, -10},
+    {MODE_HERCULES, 15, -10},
+    {MODE_EGA, 15, -10},
+    {MODE_VGA, 15, -15},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-const PageText texts[] = {
+constexpr PageText texts[] = {
     {10, {  // module introduction
         "  Welcome to the third module of the Ohmicor course",
         "from KOV.  Here the alternating signals of module two",

@@ -119,23 +119,43 @@ TEST(LessonText, FeedbackAndKeyLegendsStandWordForWord) {
 }
 
 // The panel of every page, with its shadow, lies inside the frame area in
-// every display mode, in the lesson text's size class.
+// every display mode, in the lesson text's size class.  A line too wide for
+// its panel is named with its page, number, text and width, so an author
+// sees at once which line to break.
 class LessonPanels : public PageScreen {};
 
+const char* mode_name(int16_t mode) {
+    switch (mode) {
+        case MODE_CGA: return "640 x 200 (CGA, MCGA)";
+        case MODE_HERCULES: return "720 x 348 (Hercules)";
+        case MODE_EGA: return "640 x 350 (EGA)";
+        default: return "640 x 480 (VGA)";
+    }
+}
+
 TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         use_start_screen(mode);
+        const double units_per_pixel = 800.0 / pc::video_config().width;
         for (const PageText& text : lesson_texts) {
             const PageRow* row = find_page_row(text.page);
             ASSERT_NE(row, nullptr) << text.page;
+            const int16_t count = lines_in(text.lines);
             int16_t left = row->panel_x, top = row->top_y, right = 0, bottom = 0;
-            measure_text_block(text.lines, static_cast<int16_t>(lines_in(text.lines) + 1), left, top,
-                               right, bottom);
-            SCOPED_TRACE("page " + std::to_string(text.page) + " in mode " + std::to_string(mode));
+            measure_text_block(text.lines, static_cast<int16_t>(count + 1), left, top, right, bottom);
+            SCOPED_TRACE("page " + std::to_string(text.page) + " in " + mode_name(mode));
             EXPECT_GE(left - 10, 20);   // the shadow lies 10 units left and below
             EXPECT_LE(top, 570);
-            EXPECT_LE(right, 780);
             EXPECT_GE(bottom - 10, 20);
+            // The panel ends 10 units right of its widest line, at x 780 at most.
+            const int widest = 780 - 10 - row->panel_x;
+            for (int16_t k = 0; k < count; ++k) {
+                const int width = static_cast<int>(pc::text_extent(text.lines[k]) * units_per_pixel);
+                EXPECT_LE(width, widest) << "page " << text.page << ", line " << k + 1 << " \""
+                                         << text.lines[k] << "\" is " << width << " units wide; "
+                                         << widest << " fit beside x " << row->panel_x << " in "
+                                         << mode_name(mode);
+            }
         }
     }
 }

@@ -29,12 +29,12 @@ TEST_F(PagePictures, PagesWhosePicturesEndOnAnotherClassResetTheFont) {
         for (int16_t mode : PAGE_MODES) {
             SCOPED_TRACE("page " + std::to_string(row.page) + " in mode " + std::to_string(mode));
             use_page_mode(mode);
-            int16_t size_class = 4;
+            int16_t size_class = LESSON_SIZE_CLASS;
             for (const PictureCall& call : pictures_drawn(row, mode)) {
                 const int16_t left = size_class_left(record(call.routine, call.dx, call.dy));
                 if (left != 0) size_class = left;
             }
-            if (size_class != 4) {
+            if (size_class != LESSON_SIZE_CLASS) {
                 EXPECT_TRUE(row.font_reset) << "leaves class " << size_class;
             }
         }

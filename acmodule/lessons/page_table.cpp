@@ -43,7 +43,7 @@ constexpr ModePictures NONE = {};
 // are 0; the demonstrations draw their own pictures and name their sweep.
 namespace {
 
-const PageRow rows[] = {
+constexpr PageRow rows[] = {
     // {page, kind, panel x, top y, font reset, frame redraw, next, next if wrong,  // topic
     //  pictures[, sweep]}: every_mode(list) or by_mode(CGA, Hercules, EGA, VGA),
     //  each list one(routine[, dx, dy]) or two(first, second), the offset (0, 0) unless given

@@ -31,7 +31,7 @@ struct PageRow {
     PageKind kind;
     int16_t panel_x;       // design units; 0 on quiz rows, which place their own text
     int16_t top_y;
-    bool font_reset;       // select size class 4 after the pictures
+    bool font_reset;       // select the lesson text's size class after the pictures
     bool frame_redraw;     // redraw the whole screen frame first
     int16_t next;          // successor; for a quiz, after a right answer
     int16_t next_if_wrong; // quizzes only, 0 elsewhere

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "display/display_mode.h"
 #include "lessons/course_pages.h"
 #include "lessons/lesson_text.h"
+#include "lessons/page_test_support.h"
+#include "pictures/catalogue.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
-#include "runner/page_lookup.h"
+#include "runner/page_loop.h"
 
 namespace {
 
@@ -132,41 +135,44 @@ TEST(PageTable, WrongAnswersWalkRemedialChainsBackToTheMainPath) {
     EXPECT_GT(chains, 0);
 }
 
-// Each display mode gets the list of its own place in the row; a mode the
-// course does not know gets none.
-TEST(PageTable, PicturesForAModeComeFromItsPlaceInTheRow) {
-    PageRow row = page_table.front();
-    row.pictures.cga.calls[0] = {pic_capacitor_uses_low, 1, 2};
-    row.pictures.hercules.calls[0] = {pic_capacitor_symbol_low, 3, 4};
-    row.pictures.ega.calls[0] = {pic_capacitor_formula, 5, 6};
-    row.pictures.vga.calls[0] = {pic_capacitor_uses, 7, 8};
-    row.pictures.vga.calls[1] = {pic_impedance_symbol, 9, 10};
-    EXPECT_EQ(&pictures_for_mode(row, MODE_CGA), &row.pictures.cga);
-    EXPECT_EQ(&pictures_for_mode(row, MODE_HERCULES), &row.pictures.hercules);
-    EXPECT_EQ(&pictures_for_mode(row, MODE_EGA), &row.pictures.ega);
-    EXPECT_EQ(&pictures_for_mode(row, MODE_VGA), &row.pictures.vga);
-    for (int16_t mode : {int16_t{0}, int16_t{17}, int16_t{3}})
-        EXPECT_EQ(pictures_for_mode(row, mode).calls[0].routine, nullptr) << mode;
+// A mode the course does not draw in (MCGA's two-colour 640 x 480, a text
+// mode) has no pictures, whatever the row lists.
+TEST(PageTable, AModeTheCourseDoesNotUseHasNoPictures) {
+    for (const PageRow& row : page_table)
+        for (int16_t mode : {int16_t{0}, pc::MODE_TEXT_COLOUR, pc::MODE_MCGA_HI})
+            for (const PictureCall& call : pictures_for_mode(row, mode).calls)
+                EXPECT_EQ(call.routine, nullptr) << "page " << row.page << " in mode " << mode;
 }
 
-// The low-resolution variants of a picture are drawn only where the
-// resolution is low: in the CGA and Hercules modes.
+// The low-resolution variants of a picture (the catalogue's "_low" names)
+// are drawn only where the resolution is low, in the CGA and Hercules
+// modes, and each is drawn there by some page.
 TEST(PageTable, LowResolutionVariantsOnlyInTheTwoColourModes) {
-    const Illustration low[] = {pic_capacitor_uses_low, pic_capacitor_symbol_low,
-                                pic_capacitor_formula_low, pic_response_test_low};
-    for (const PageRow& row : page_table)
-        for (int16_t mode : {MODE_EGA, MODE_VGA})
-            for (const PictureCall& call : pictures_for_mode(row, mode).calls)
-                for (Illustration variant : low)
-                    EXPECT_NE(call.routine, variant) << "page " << row.page << " in mode " << mode;
+    int variants = 0;
+    for (const CatalogueEntry& entry : picture_catalogue) {
+        const std::string name = entry.name;
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, "_low") != 0) continue;
+        ++variants;
+        bool drawn_low = false;
+        for (const PageRow& row : page_table) {
+            for (int16_t mode : PAGE_MODES)
+                for (const PictureCall& call : pictures_drawn(row, mode)) {
+                    if (call.routine != entry.routine) continue;
+                    const bool two_colour = mode == MODE_CGA || mode == MODE_HERCULES;
+                    EXPECT_TRUE(two_colour) << name << " on page " << row.page << " in mode " << mode;
+                    drawn_low = drawn_low || two_colour;
+                }
+        }
+        EXPECT_TRUE(drawn_low) << name << " is drawn by no page in the CGA or Hercules mode";
+    }
+    EXPECT_GT(variants, 0);
 }
 
 TEST(PageTable, PagesWithoutPicturesInOneModeHaveNoneInAny) {
     // A lesson page either has pictures in all four modes or in none.
     for (const PageRow& row : page_table) {
-        const int16_t modes[] = {6, 8, 16, 18};
         int with_pictures = 0;
-        for (int16_t mode : modes) with_pictures += pictures_for_mode(row, mode).calls[0].routine != nullptr;
+        for (int16_t mode : PAGE_MODES) with_pictures += pictures_for_mode(row, mode).calls[0].routine != nullptr;
         EXPECT_TRUE(with_pictures == 0 || with_pictures == 4) << row.page;
         if (row.kind != PageKind::lesson) {
             EXPECT_EQ(with_pictures, 0) << row.page;

@@ -28,7 +28,7 @@ inline std::vector<PictureCall> pictures_drawn(const PageRow& row, int16_t mode)
 inline std::vector<PictureCall> pictures_as_drawn() {
     std::vector<PictureCall> all;
     for (const PageRow& row : page_table)
-        for (int16_t mode : {6, 8, 16, 18})
+        for (int16_t mode : PAGE_MODES)
             for (const PictureCall& call : pictures_drawn(row, mode)) {
                 bool seen = false;
                 for (const PictureCall& other : all)

@@ -24,7 +24,7 @@ void show_page(const PageRow& row) {
         if (call.routine) call.routine(call.dx, call.dy);
     // Pictures leave the font of their last label; the rows that need it
     // bring the lesson text's class back.
-    if (row.font_reset) select_font(4);
+    if (row.font_reset) select_font(LESSON_SIZE_CLASS);
     current_page = row.next;
     show_status_line(row.page);
 }

@@ -1,5 +1,6 @@
 #include "lessons/show_page.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ protected:
 // The text panel draws no recorded call, so a page's recording is its
 // pictures for the mode, in the row's order and with its offsets.
 TEST_F(ShowPage, DrawsThePicturesOfItsModeInOrderWithTheirOffsets) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         for (const PageRow* row : lesson_rows()) {
             SCOPED_TRACE("page " + std::to_string(row->page) + " in mode " + std::to_string(mode));
             use_start_screen(mode);
@@ -70,6 +71,40 @@ PageRow without_pictures(bool font_reset) {
     row.font_reset = font_reset;
     row.frame_redraw = false;
     return row;
+}
+
+// Each of a row's four lists of pictures is drawn on the screen it is
+// named for, told apart by its size: the CGA list on 640 x 200, the
+// Hercules list on 720 x 348, the EGA list on 640 x 350 and the VGA list on
+// 640 x 480, each list alone.
+TEST_F(ShowPage, EachListOfPicturesIsDrawnOnTheScreenItIsFor) {
+    PageRow row = without_pictures(false);
+    const PictureCall markers[4] = {
+        {pic_capacitor_uses, 1, 2}, {pic_capacitor_uses, 3, 4}, {pic_capacitor_uses, 5, 6}, {pic_capacitor_uses, 7, 8}};
+    row.pictures.cga.calls[0] = markers[0];
+    row.pictures.hercules.calls[0] = markers[1];
+    row.pictures.ega.calls[0] = markers[2];
+    row.pictures.vga.calls[0] = markers[3];
+    struct Screen {
+        int16_t width, height;
+        int list;   // in markers
+    };
+    constexpr Screen screens[] = {{640, 200, 0}, {720, 348, 1}, {640, 350, 2}, {640, 480, 3}};
+    std::vector<int> lists_drawn;
+    for (int16_t mode : PAGE_MODES) {
+        use_start_screen(mode);
+        const pc::VideoConfig config = pc::video_config();
+        const std::vector<DrawCall> shown = show(row);
+        int expected = -1;
+        for (const Screen& screen : screens)
+            if (screen.width == config.width && screen.height == config.height) expected = screen.list;
+        ASSERT_GE(expected, 0) << config.width << " x " << config.height;
+        use_start_screen(mode);
+        EXPECT_EQ(shown, drawn_by({markers[expected]})) << config.width << " x " << config.height;
+        lists_drawn.push_back(expected);
+    }
+    std::sort(lists_drawn.begin(), lists_drawn.end());
+    EXPECT_EQ(lists_drawn, (std::vector<int>{0, 1, 2, 3})) << "every list is drawn on one screen";
 }
 
 TEST_F(ShowPage, FontResetBringsBackClassFourAndOtherPagesKeepTheirClass) {

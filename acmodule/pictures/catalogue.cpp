@@ -5,7 +5,7 @@
 
 namespace {
 
-const CatalogueEntry entries[] = {
+constexpr CatalogueEntry entries[] = {
     {"pic_resistor_flat",            pic_resistor_flat},
     {"pic_capacitor_types",          pic_capacitor_types},
     {"pic_capacitor_uses_low",       pic_capacitor_uses_low},

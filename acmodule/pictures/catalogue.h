@@ -1,5 +1,6 @@
 // catalogue - every picture of the module with its name, for the tests and
-// tools that draw each one.  Which pages draw a picture, at which offset and
+// tools that draw each one and for the page said in words, which names a
+// picture by its description.  Which pages draw a picture, at which offset and
 // in which display modes, the page table says.
 #pragma once
 
@@ -14,5 +15,5 @@ struct CatalogueEntry {
 
 extern const std::span<const CatalogueEntry> picture_catalogue;
 
-// The entry of a picture, or nullptr when it is not catalogued.
+// The catalogue's entry of a picture, or nullptr when it is not catalogued.
 const CatalogueEntry* find_picture(Illustration routine);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "display/colours.h"
 #include "display/font_select.h"
 #include "draw/draw_test_support.h"
 #include "draw/primitives.h"
@@ -12,15 +13,13 @@
 #include "pictures/catalogue.h"
 #include "platform/fonts.h"
 
-constexpr int16_t PAGE_MODES[] = {6, 8, 16, 18};
-
 class PictureSurface : public DrawSurface {
 protected:
     void use_page_mode(int16_t mode) {
         use_mode(mode);
-        select_font(4);
+        select_font(LESSON_SIZE_CLASS);
         draw_screen_frame();
-        pc::set_color(15);
+        pc::set_color(WHITE);
     }
 
     static std::vector<DrawCall> record(Illustration picture, int16_t x, int16_t y) {

@@ -1,14 +1,22 @@
 // answer_selection - questions, choices and the function-key selection.
 // Depends on: the design coordinates, the runner's status line, the
-// raster surface's colours and font text, and the keyboard.
+// raster surface's colours and font text, and the keyboard; the text
+// panels' paragraphs and the screen's description, which says the question,
+// each choice with its key and whether it is marked.
 #include "quiz/answer_selection.h"
+
+#include <string>
+#include <vector>
 
 #include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
+#include "draw/panels.h"
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
+#include "platform/trace.h"
 #include "runner/status.h"
 
 namespace {
@@ -19,7 +27,7 @@ constexpr int16_t CHOICE_X = 150;
 constexpr int16_t LABEL_X = 100;
 constexpr int16_t FIRST_CHOICE_Y = 300;
 constexpr int16_t CHOICE_STEP = 40;
-const char* const key_labels[5] = {"F1", "F2", "F3", "F4", "F5"};
+constexpr const char* key_labels[5] = {"F1", "F2", "F3", "F4", "F5"};
 
 void text_at(int16_t x, int16_t y, const char* text) {
     pc::move_to(to_screen_x(x), to_screen_y(y));
@@ -29,6 +37,28 @@ void text_at(int16_t x, int16_t y, const char* text) {
 void line_across(int16_t y) {
     pc::move_to(to_screen_x(20), to_screen_y(y));
     pc::line_to(to_screen_x(780), to_screen_y(y));
+}
+
+// The choices as said, for saying a marked one again.
+std::vector<std::string> choice_texts;
+
+std::string choice_words(int16_t choice, bool marked) {
+    return std::string("Choice ") + key_labels[choice] + ": " + choice_texts[static_cast<size_t>(choice)] +
+           (marked ? " (marked)" : " (not marked)");
+}
+
+// The screen's description with one more line, or with a choice's line redone.
+void describe_line(const std::string& line, const std::string& replacing = "") {
+    std::vector<std::string> lines = pc::described_screen();
+    for (std::string& old : lines) {
+        if (!replacing.empty() && old.compare(0, replacing.size(), replacing) == 0) {
+            old = line;
+            pc::describe_screen(std::move(lines));
+            return;
+        }
+    }
+    lines.push_back(line);
+    pc::describe_screen(std::move(lines));
 }
 
 int16_t choice_y(int choice) { return static_cast<int16_t>(FIRST_CHOICE_Y - CHOICE_STEP * choice); }
@@ -51,6 +81,7 @@ void show_question(const char* const* lines, int16_t count) {
     for (int16_t i = 0; i < count; ++i)
         text_at(QUESTION_X, static_cast<int16_t>(QUESTION_TOP - step * i), lines[i]);
     pc::set_color(remembered);
+    for (const std::string& paragraph : panel_paragraphs(lines, count)) describe_line(pc::utf8_of_latin1(paragraph));
 }
 
 void show_choices(const char* const* lines, int16_t count) {
@@ -65,6 +96,14 @@ void show_choices(const char* const* lines, int16_t count) {
     for (int16_t i = 0; i < labels; ++i) text_at(LABEL_X, choice_y(i), key_labels[i]);
     pc::set_color(remembered);
     show_status_line(0);
+    choice_texts.clear();
+    for (int16_t i = 0; i < count; ++i) {
+        std::string text;
+        for (const std::string& part : panel_paragraphs(&lines[i], 1)) text += part;
+        choice_texts.push_back(pc::utf8_of_latin1(text));
+        describe_line(choice_words(i, false));
+    }
+    describe_line(pc::utf8_of_cells(quiz_keys()));
 }
 
 
@@ -91,6 +130,9 @@ Answer read_answer(int16_t choices) {
             // A selected label is drawn white; in the two-colour modes that is
             // the lit colour of the frame area, so the label disappears.
             show_label(action.choice, (mask & (1 << action.choice)) ? WHITE : BLACK);
+            if (static_cast<size_t>(action.choice) < choice_texts.size())
+                describe_line(choice_words(action.choice, (mask & (1 << action.choice)) != 0),
+                              std::string("Choice ") + key_labels[action.choice] + ":");
             break;
         case QuizKey::none: break;
         }

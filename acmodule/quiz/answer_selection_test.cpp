@@ -143,7 +143,7 @@ std::string text_event(int16_t x, int16_t y, const char* text) {
 }
 
 TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         use_start_screen(mode);
         const int16_t step = mode == 6 ? 38 : 30;
         const std::vector<std::string> expected = {
@@ -158,7 +158,7 @@ TEST_F(AnswerSelection, QuestionLinesStandFurtherApartInModeSix) {
 }
 
 TEST_F(AnswerSelection, QuestionIsWhiteOnColourScreensAndBlackOnTwoColourOnes) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         use_start_screen(mode);
         clear_text_area();
         pc::set_color(4);

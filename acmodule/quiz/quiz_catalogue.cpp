@@ -1,23 +1,23 @@
-// quiz_catalogue - the sixteen quizzes and the routine that asks one.
-// Depends on: answer_selection, the text panels' line count, the screen
-// frame, the runner's status line and the trace.
+// quiz_catalogue - the course's sixteen quizzes as one table, in page
+// order of their topics: each of the seven main-path quizzes (320, 340, 360,
+// 380, 680, 700, 720) followed by the remedial quizzes of its chain (10010,
+// 10030, ...), each with its topic.  A quiz is its question lines,
+// its four or five choices (the first beside F1) and the expected answer as
+// a set of keys.  Where a right and a wrong answer lead stands in the page
+// table; ask_quiz.cpp shows and reads a quiz.
 #include "quiz/quiz_catalogue.h"
 
 #include <string>
 
-#include "draw/panels.h"
-#include "draw/screen_frame.h"
 #include "platform/language.h"
-#include "platform/trace.h"
-#include "quiz/answer_selection.h"
-#include "runner/status.h"
 
 namespace {
 
-const QuizRecord quizzes[] = {
-    // {page,  // topic
+constexpr QuizRecord quizzes[] = {
+    // {page, topic (as the LMS and the start page name it; a remedial quiz's
+    //  is its main quiz's),
     //  {question lines}, {choices}, expected answer: bit 0 for F1 ... bit 4 for F5}
-    {320,  // capacitor impedance
+    {320, "capacitor impedance",
      {"What is the impedance of a 50 microfarad capacitor at",
       "1000 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.003 ohms",
@@ -26,7 +26,7 @@ const QuizRecord quizzes[] = {
       "31.8 ohms",
       "314 ohms"},
      4},
-    {10010,  // capacitor impedance
+    {10010, "capacitor impedance",
      {"What is the impedance of a 2 microfarad capacitor at 200",
       "hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.003 ohms",
@@ -35,7 +35,7 @@ const QuizRecord quizzes[] = {
       "39.8 ohms",
       "397 ohms"},
      16},
-    {10030,  // capacitor impedance
+    {10030, "capacitor impedance",
      {"What is the impedance of a 30 microfarad capacitor at",
       "2500 hz?  (Zc = 1 / (2  x  Pi  x  f  x  C))"},
      {"0.002 ohms",
@@ -44,7 +44,7 @@ const QuizRecord quizzes[] = {
       "21.22 ohms",
       "471 ohms"},
      4},
-    {340,  // inductor impedance
+    {340, "inductor impedance",
      {"What is the impedance of a 2 millihenry inductor at",
       "1000 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.013 ohms",
@@ -53,7 +53,7 @@ const QuizRecord quizzes[] = {
       "12.57 ohms",
       "79.58 ohms"},
      8},
-    {11010,  // inductor impedance
+    {11010, "inductor impedance",
      {"What is the impedance of a 0.5 millihenry inductor at",
       "200 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.001 ohms",
@@ -62,7 +62,7 @@ const QuizRecord quizzes[] = {
       "6.28 ohms",
       "1591 ohms"},
      2},
-    {11030,  // inductor impedance
+    {11030, "inductor impedance",
      {"What is the impedance of a 10 millihenry inductor at",
       "2500 hz?  ( Zl = ( 2  x  Pi  x  f  x  L))"},
      {"0.006 ohms",
@@ -71,7 +71,7 @@ const QuizRecord quizzes[] = {
       "63.66 ohms",
       "157 ohms"},
      16},
-    {360,  // high-pass crossover frequency
+    {360, "capacitor crossover frequency",
      // the blank after the question mark belongs to the line
      {"What is the crossover frequency of a 2-ohm resistor in",
       "series with a 100 microfarad capacitor? ",
@@ -82,7 +82,7 @@ const QuizRecord quizzes[] = {
       "1920 hz",
       "5000 hz"},
      8},
-    {12010,  // high-pass crossover frequency
+    {12010, "capacitor crossover frequency",
      {"What is the crossover frequency of a 4-ohm resistor in",
       "series with a 150 microfarad capacitor?",
       "( f = 1 / ( 2.6038  x  R  x  C ))"},
@@ -92,7 +92,7 @@ const QuizRecord quizzes[] = {
       "1667 hz",
       "5000 hz"},
      4},
-    {380,  // low-pass crossover frequency
+    {380, "inductor crossover frequency",
      {"  What is the crossover frequency of a 4-ohm resistor in",
       "series with a 10 mH inductor?  ( f = R / ( 15.162  x  L) )"},
      {"26 hz",
@@ -101,7 +101,7 @@ const QuizRecord quizzes[] = {
       "400 hz",
       "5000 hz"},
      1},
-    {13010,  // low-pass crossover frequency
+    {13010, "inductor crossover frequency",
      {"What is the crossover frequency of a 2-ohm resistor in",
       "series with a 2 mH inductor?  ( f = R / ( 15.162  x  L) )"},
      {"66 hz",
@@ -110,21 +110,21 @@ const QuizRecord quizzes[] = {
       "1000 hz",
       "5000 hz"},
      1},
-    {680,  // harmonics
+    {680, "harmonics",
      {"What frequency is the 4th harmonic of 1200 hz?"},
      {"480 hz",
       "3000 hz",
       "4800 hz",
       "6000 hz"},
      4},
-    {14010,  // harmonics
+    {14010, "harmonics",
      {"What frequency is the 3rd harmonic of 500 hz?"},
      {"1000 hz",
       "1500 hz",
       "3000 hz",
       "4500 hz"},
      2},
-    {700,  // white and pink noise
+    {700, "pink and white noise",
      {"Which of the following characteristics apply to pink",
       "noise?"},
      {"There is equal energy at each frequency",
@@ -132,7 +132,7 @@ const QuizRecord quizzes[] = {
       "There is more energy at high frequencies",
       "Pink noise is similar to white noise"},
      10},
-    {15010,  // white and pink noise
+    {15010, "pink and white noise",
      {"Which of the following characteristics apply to white",
       "noise?"},
      {"There is equal energy at each frequency",
@@ -140,7 +140,7 @@ const QuizRecord quizzes[] = {
       "There is more energy at low frequencies",
       "White noise is similar to pink noise"},
      9},
-    {720,  // transients
+    {720, "transients",
      {"Which of the following are characteristics of a",
       "transient signal."},
      {"The signal dies out",
@@ -148,7 +148,7 @@ const QuizRecord quizzes[] = {
       "The transient is composed of lower frequencies",
       "Transients are primarily reproduced by subwoofers"},
      3},
-    {16010,  // transients
+    {16010, "transients",
      {"Which of the following are characteristics of a",
       "transient signal?"},
      {"The transient contains higher frequencies",
@@ -176,20 +176,4 @@ QuizRecord shown_quiz(const QuizRecord& quiz) {
     for (int i = 0; i < MAX_CHOICES && shown.choices[i]; ++i)
         shown.choices[i] = pc::tr((context + " F" + std::to_string(i + 1)).c_str(), shown.choices[i]);
     return shown;
-}
-
-QuizOutcome ask_quiz(const QuizRecord& quiz) {
-    const int16_t choices = lines_in(quiz.choices);
-    const QuizRecord shown = shown_quiz(quiz);
-    clear_status_line();
-    clear_text_area();
-    show_question(shown.question, lines_in(shown.question));
-    show_choices(shown.choices, choices);
-    const Answer answer = read_answer(choices);
-    if (answer.halted) return QuizOutcome::halted;
-    // The course shell and the browser's LMS record follow the answers here.
-    if (pc::tracing())
-        pc::trace("quiz " + std::to_string(quiz.page) + " " + std::to_string(answer.mask) + " " +
-                  std::to_string(quiz.expected_mask));
-    return answer.mask == quiz.expected_mask ? QuizOutcome::right : QuizOutcome::wrong;
 }

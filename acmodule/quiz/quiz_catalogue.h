@@ -11,6 +11,7 @@ constexpr int MAX_CHOICES = 5;   // one for each of F1 to F5
 
 struct QuizRecord {
     int16_t page;
+    const char* topic;                          // what it asks about, in a few words
     const char* question[MAX_QUESTION_LINES];   // the places after the last line stay empty
     const char* choices[MAX_CHOICES];           // 4 or 5, the one beside F1 first
     int16_t expected_mask;                      // bit 0 = choice 1 ... bit 4 = choice 5
@@ -23,10 +24,3 @@ const QuizRecord* find_quiz(int16_t page);
 // A quiz's question and choices as the selected language shows them; the
 // expected answer is the English one's.
 QuizRecord shown_quiz(const QuizRecord& quiz);
-
-enum class QuizOutcome : uint8_t { right, wrong, halted };
-
-// Shows the question and its choices on a cleared frame and reads the
-// answer: right or wrong after F10, halted after ESC.  A handed-in answer
-// is traced as "quiz PAGE CHOSEN EXPECTED" (the page and the two sets).
-QuizOutcome ask_quiz(const QuizRecord& quiz);

@@ -1,7 +1,9 @@
 #include "quiz/quiz_catalogue.h"
 
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,50 +31,40 @@ TEST(QuizCatalogue, EveryQuizHasAQuestionChoicesAndAnAnswerAmongThem) {
     }
 }
 
-class QuizPage : public PageScreen {
-protected:
-    static QuizOutcome answer(const QuizRecord& quiz, const std::string& keys) {
-        current_page = quiz.page;
-        type_ahead(keys);
-        return ask_quiz(quiz);
-    }
-
-    static std::string keys_for(int16_t mask) {
-        std::string keys;
-        for (int bit = 0; bit < 5; ++bit)
-            if (mask & (1 << bit)) keys += "<F" + std::to_string(bit + 1) + ">";
-        return keys + "<F10>";
-    }
-};
-
-// Only the expected set is right: one choice more or less is wrong, and
-// so is handing in nothing.
-TEST_F(QuizPage, OnlyTheExpectedSetOfChoicesIsRight) {
+// The answer key a teacher reads beside an LMS's report of interactions:
+// each quiz's question, its choices numbered as the report numbers them,
+// and the right ones marked.
+std::string answer_key() {
+    const auto squeezed = [](const std::string& text) {
+        std::string out;
+        for (const char c : text)
+            if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    };
+    std::string key;
     for (const QuizRecord& quiz : quiz_catalogue) {
-        SCOPED_TRACE("quiz " + std::to_string(quiz.page));
-        const int16_t all = static_cast<int16_t>((1 << lines_in(quiz.choices)) - 1);
-        EXPECT_EQ(answer(quiz, keys_for(quiz.expected_mask)), QuizOutcome::right);
-        EXPECT_EQ(answer(quiz, "<F10>"), QuizOutcome::wrong);
-        for (int bit = 0; (1 << bit) <= all; ++bit) {
-            const int16_t flipped = static_cast<int16_t>(quiz.expected_mask ^ (1 << bit));
-            if (flipped == 0) continue;
-            EXPECT_EQ(answer(quiz, keys_for(flipped)), QuizOutcome::wrong) << flipped;
+        std::string question;
+        for (int16_t line = 0; line < lines_in(quiz.question); ++line) question += std::string(quiz.question[line]) + " ";
+        key += "\n## Quiz " + std::to_string(quiz.page) + "\n\n" + squeezed(question) + "\n\n";
+        for (int16_t k = 0; k < lines_in(quiz.choices); ++k) {
+            key += std::to_string(k + 1) + ". " + squeezed(quiz.choices[k]);
+            key += (quiz.expected_mask & (1 << k)) ? " (right)\n" : "\n";
         }
-        EXPECT_EQ(current_page, quiz.page);
     }
+    return key;
 }
 
-TEST_F(QuizPage, EscapeHaltsWithNothingHandedIn) {
-    EXPECT_EQ(answer(quiz_catalogue.front(), "<F1><ESC>"), QuizOutcome::halted);
-    EXPECT_TRUE(traced("quiz").empty()) << "nothing was handed in";
-}
-
-TEST_F(QuizPage, ShowsItsQuestionAndChoicesOnAClearedFrame) {
-    pc::plot(to_screen_x(700), to_screen_y(550), 5);   // left over from the page before
-    answer(quiz_catalogue.front(), "<F10>");
-    EXPECT_EQ(pc::get_pixel(to_screen_x(700), to_screen_y(550)), 9);
-    EXPECT_GT(count_colour(100, 500, 400, 440, 15), 0);   // question lines
-    EXPECT_GT(count_colour(150, 300, 300, 140, 14), 0);   // choices
+// docs/answer-key.md ends with the answer key of the catalogue as it is.
+TEST(QuizCatalogue, TheAnswerKeyInTheDocsIsTheCatalogues) {
+    std::ifstream file(ACM_SOURCE_DIR "/docs/answer-key.md");
+    ASSERT_TRUE(file) << "docs/answer-key.md is missing";
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string text = read.str();
+    const std::string key = answer_key();
+    EXPECT_TRUE(text.size() >= key.size() && text.compare(text.size() - key.size(), key.size(), key) == 0)
+        << "docs/answer-key.md should end with:\n" << key;
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ void push_history(int16_t page) {
     page_history[0] = page;
 }
 
-int16_t history_entry(int16_t index) { return page_history[index]; }
-
 void fill_history(int16_t page) {
     for (int16_t& entry : page_history) entry = page;
 }

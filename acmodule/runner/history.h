@@ -10,6 +10,5 @@ extern int16_t page_history[HISTORY_SIZE];
 extern int16_t history_depth;
 
 void push_history(int16_t page);
-int16_t history_entry(int16_t index);
 // Every entry set to the page: where the module starts.
 void fill_history(int16_t page);

@@ -137,7 +137,7 @@ TEST_F(Navigation, NavigationKeysMoveThroughTheHistory) {
             }
             EXPECT_EQ(current_page, step.page) << where;
             EXPECT_EQ(history_depth, step.depth) << where;
-            for (int16_t e = 0; e < 4; ++e) EXPECT_EQ(history_entry(e), step.history[e]) << where << " entry " << e;
+            for (int16_t e = 0; e < 4; ++e) EXPECT_EQ(page_history[e], step.history[e]) << where << " entry " << e;
             std::vector<std::string> cells = traced("cells");
             EXPECT_EQ(!cells.empty() && cells.back() == "cells 1 1 \"can't back up further...\"", step.notice) << where;
         }
@@ -181,14 +181,14 @@ TEST_F(Navigation, KeysTypedWhileThePageWasDrawnAreDiscarded) {
     type_keys("<F10>");
     wait_for_navigation();
     EXPECT_EQ(current_page, 20);
-    EXPECT_EQ(history_entry(0), 20);
+    EXPECT_EQ(page_history[0], 20);
     EXPECT_EQ(traced("key"), (std::vector<std::string>{"key ESC", "key EXT27", "key F10"}));
 }
 
 TEST_F(Navigation, PushingDropsTheOldestEntry) {
     fill_history(7);
     for (int16_t page = 1; page <= 11; ++page) push_history(page);
-    for (int16_t e = 0; e < HISTORY_SIZE; ++e) EXPECT_EQ(history_entry(e), 11 - e) << e;
+    for (int16_t e = 0; e < HISTORY_SIZE; ++e) EXPECT_EQ(page_history[e], 11 - e) << e;
 }
 
 }  // namespace

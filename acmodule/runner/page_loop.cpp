@@ -7,7 +7,6 @@
 #include "platform/trace.h"
 #include "runner/current_page.h"
 #include "runner/navigation.h"
-#include "runner/page_lookup.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "platform/keyboard.h"
 #include "runner/current_page.h"
 #include "runner/history.h"
-#include "runner/page_lookup.h"
 #include "runner/runner_test_support.h"
 
 namespace {
@@ -100,7 +99,7 @@ TEST_F(PageLoop, RunsEachKindOfPageAndWaitsOnlyAfterLessons) {
         run_page_loop(pages);
         EXPECT_EQ(dispatched(), c.pages) << c.start << " " << c.keys;
         EXPECT_EQ(current_page, c.end) << c.start << " " << c.keys;
-        EXPECT_EQ(history_entry(0), c.newest) << c.start << " " << c.keys;
+        EXPECT_EQ(page_history[0], c.newest) << c.start << " " << c.keys;
     }
 }
 

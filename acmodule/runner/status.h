@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+// The status line's prompt on a lesson page (">> F10 Continues...ESC
+// Halts..." in English), the keys it names without its arrows (as they are
+// said), and the quiz prompt, in the selected language.
+const char* lesson_prompt();
+const char* lesson_keys();
+const char* quiz_keys();
+
 // The lesson prompt with the page number; page 0 gives the quiz prompt.
 void show_status_line(int16_t page);
 void show_notice(const char* text);

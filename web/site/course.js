@@ -16,8 +16,7 @@ import {
   emptyRecord, finalStatus, formatRecord, interactionElements, parseRecord, score, scormDuration2004, takeAnswer,
 } from './record.js';
 
-export const FIRST_PAGE = 10;
-export const COMPLETED = 0;   // the cell after page 760
+export const COMPLETED = 0;   // the cell once the module is completed
 
 // The same memory as the desktop course shell: 1024 bytes, the cell at
 // segment 32, offset 16.
@@ -35,9 +34,10 @@ export function launchArgument(tag) {
   return tag + String(CELL_OFFSET).padStart(5, '0') + String(CELL_SEGMENT);
 }
 
-// A new student and one who completed the module both start on page 10.
-export function startPage(cell) {
-  return cell === null || cell === COMPLETED ? FIRST_PAGE : cell;
+// A new student and one who completed the module both start on the
+// course's first page.
+export function startPage(course, cell) {
+  return cell === null || cell === COMPLETED ? course.first : cell;
 }
 
 export function cellMemory(page) {
@@ -71,20 +71,23 @@ const reason = (error) => (error && error.message ? `${error.name || 'Error'}: $
 
 // The browser's local storage, or the page alone when the browser has none
 // or refuses it (a getter that throws, as in a sandboxed frame, or null).
+// `course` is the course description (record.js's parseCourse).
 export class BrowserProgress {
-  constructor(storage, unavailable = '') {
+  constructor(course, storage, unavailable = '') {
+    this.course = course;
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
     this.language = '';   // a browser has no learner preference of the LMS's
     this.known = true;
+    this.mastery = null;   // passed or failed is for an LMS to ask
     this.latest = null;
     this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
       'so it is kept only while this page stays open.';
-    this.letters = emptyRecord();
+    this.letters = emptyRecord(course);
     if (storage) {
       try {
         this.latest = parseCell(storage.getItem(STORAGE_KEY));
-        this.letters = parseRecord(storage.getItem(RECORD_KEY));
+        this.letters = parseRecord(course, storage.getItem(RECORD_KEY));
       } catch (error) {
         this.problem = `This browser refused to read your progress (${reason(error)}), ` +
           'so the module starts at the beginning and your place is kept only while this page stays open.';
@@ -117,10 +120,10 @@ export class BrowserProgress {
 
   // One submitted answer.
   answered(answer) {
-    this.letters = takeAnswer(this.letters, answer);
+    this.letters = takeAnswer(this.course, this.letters, answer);
     if (!this.storage) return;
     try {
-      this.storage.setItem(RECORD_KEY, formatRecord(this.letters));
+      this.storage.setItem(RECORD_KEY, formatRecord(this.course, this.letters));
     } catch (error) {
       this.problem = `This browser refused to keep your quiz results (${reason(error)}), ` +
         'so they are kept only while this page stays open. They are tried again with your next answer.';
@@ -139,6 +142,9 @@ export class BrowserProgress {
 // What each standard calls the elements the course uses.  SCORM 1.2 says
 // passed or failed in the lesson status, SCORM 2004 in a status of its own;
 // the mastery score is 0 to 100 in SCORM 1.2 and -1 to 1 in SCORM 2004.
+// A SCORM 2004 LMS judges passed or failed from the scaled score wherever
+// it has one and a passing score, so the scaled score is sent only once the
+// module is completed; until then the success status is unknown.
 const DATA_MODELS = {
   [SCORM_12.name]: {
     standard: '1.2',
@@ -174,16 +180,19 @@ const DATA_MODELS = {
   },
 };
 
-// The mastery score as 0 to 100, or null when the LMS has none.
+// The mastery score as 0 to 100, or null when the LMS has none.  Rounded,
+// so that a passing score of 0.14 is 14 and not 14.000000000000002, which
+// a score of 14 would miss.
 function masteryOf(text, scale) {
   if (typeof text !== 'string' || text.trim() === '') return null;
   const value = Number(text) * scale;
-  return Number.isFinite(value) ? value : null;
+  return Number.isFinite(value) ? Math.round(value * 1e6) / 1e6 : null;
 }
 
 // The LMS's data model, through an LmsSession.
 export class LmsProgress {
-  constructor(session, now = () => Date.now()) {
+  constructor(course, session, now = () => Date.now()) {
+    this.course = course;
     this.session = session;
     this.model = DATA_MODELS[session.dialect.name];
     const model = this.model;
@@ -204,7 +213,7 @@ export class LmsProgress {
     // A record the LMS would not give is not overwritten with an empty one.
     const stored = session.get('cmi.suspend_data');
     this.recordKnown = stored !== null;
-    this.letters = parseRecord(stored);
+    this.letters = parseRecord(course, stored);
     const count = Number(session.get('cmi.interactions._count'));
     this.nextInteraction = Number.isInteger(count) && count > 0 ? count : 0;
     this.interactionsRefused = false;
@@ -220,10 +229,29 @@ export class LmsProgress {
       this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
-    if (opened && status !== null && !this.completed() && !this.set(model.status, 'incomplete')) {
+    if (opened && status !== null && !this.completed() && !this.markStarted()) {
       this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
         'Your progress is still sent to the LMS each time you leave the module.';
     }
+  }
+
+  // Incomplete, and in SCORM 2004 neither passed nor failed yet.
+  markStarted() {
+    const model = this.model;
+    return this.set(model.status, 'incomplete') && (!model.success || this.set(model.success, 'unknown'));
+  }
+
+  // The score of the record; the scaled one only once the module is completed.
+  scoreSteps(completed) {
+    const model = this.model;
+    const { answered, raw } = score(this.letters);
+    if (answered === 0 && !completed) return [];
+    const steps = [];
+    if (model.scaled && completed) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
+    steps.push(() => this.set(`${model.score}.raw`, String(raw)));
+    steps.push(() => this.set(`${model.score}.min`, '0'));
+    steps.push(() => this.set(`${model.score}.max`, '100'));
+    return steps;
   }
 
   completed() {
@@ -244,23 +272,18 @@ export class LmsProgress {
   // record in the suspend data and the score, committed at once.
   answered(answer) {
     const model = this.model;
-    this.letters = takeAnswer(this.letters, answer);
+    this.letters = takeAnswer(this.course, this.letters, answer);
     if (!this.session.initialized) this.session.initialize();
     if (!this.interactionsRefused && this.nextInteraction < MAX_INTERACTIONS) {
-      const elements = interactionElements(model.standard, this.nextInteraction, answer, scormTimespan);
+      const elements = interactionElements(this.course, model.standard, this.nextInteraction, answer, scormTimespan);
       // An LMS that keeps no more refuses the first element of the next one.
       this.interactionsRefused = !elements.every(([element, value]) => this.session.set(element, value));
       if (!this.interactionsRefused) this.nextInteraction += 1;
     }
     if (!this.recordKnown) return;
-    const steps = [() => this.set('cmi.suspend_data', formatRecord(this.letters))];
-    const { answered, raw } = score(this.letters);
-    if (answered > 0) {
-      if (model.scaled) steps.push(() => this.set(`${model.score}.scaled`, String(raw / 100)));
-      steps.push(() => this.set(`${model.score}.raw`, String(raw)));
-      steps.push(() => this.set(`${model.score}.min`, '0'));
-      steps.push(() => this.set(`${model.score}.max`, '100'));
-    }
+    const steps = [
+      () => this.set('cmi.suspend_data', formatRecord(this.course, this.letters)), ...this.scoreSteps(this.completed()),
+    ];
     steps.push(() => this.session.commit());
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
@@ -288,6 +311,7 @@ export class LmsProgress {
       const ending = finalStatus(this.letters, this.mastery);
       if (model.success) {
         steps.push(() => this.set(model.status, 'completed'));
+        if (this.recordKnown) steps.push(...this.scoreSteps(true));
         if (ending !== 'completed') steps.push(() => this.set(model.success, ending));
       } else {
         steps.push(() => this.set(model.status, ending));
@@ -323,10 +347,10 @@ export class LmsProgress {
 // Where this page keeps the progress: the LMS that launched it (its SCORM
 // 2004 API first, then its SCORM 1.2 one), else the browser's local storage,
 // else the page itself.  Never throws.
-export function openProgress(win) {
+export function openProgress(win, course) {
   for (const dialect of [SCORM_2004, SCORM_12]) {
     const api = findApi(win, dialect);
-    if (api) return new LmsProgress(new LmsSession(api, dialect));
+    if (api) return new LmsProgress(course, new LmsSession(api, dialect));
   }
   let storage = null;
   let unavailable = '';
@@ -336,5 +360,5 @@ export function openProgress(win) {
   } catch (error) {
     unavailable = `its local storage is blocked: ${reason(error)}`;
   }
-  return new BrowserProgress(storage || null, unavailable);
+  return new BrowserProgress(course, storage || null, unavailable);
 }

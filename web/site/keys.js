@@ -56,11 +56,15 @@ export function keyByName(name) {
   return name.length === 1 && name >= ' ' && name <= '~' ? { code: name.charCodeAt(0), scan: 0 } : null;
 }
 
+// Keys that stay with the browser though the PC had them: F11 is the
+// browser's full screen, which neither program uses.
+const BROWSER_KEYS = ['F11'];
+
 // The PC key of a keydown event, or null when the key is not the program's:
 // Tab stays with the browser so that the page's controls can still be
-// reached, and so do shortcuts held with Ctrl, Alt or Meta.
+// reached, and so do F11 and shortcuts held with Ctrl, Alt or Meta.
 export function pcKeyOf(event) {
-  if (event.ctrlKey || event.altKey || event.metaKey) return null;
+  if (event.ctrlKey || event.altKey || event.metaKey || BROWSER_KEYS.includes(event.key)) return null;
   const special = SPECIAL_KEYS[event.key];
   if (special) return special;
   if (event.key.length === 1) {

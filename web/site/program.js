@@ -1,11 +1,11 @@
 // program.js - one run of acmodule or tonweave, compiled for the browser, on
 // the page: the frame on a canvas, keys pushed in by the page, tones and the
-// plotted sound through the page's audio, and the screen's text mirrored into
-// an ARIA live region at every wait for a key.
+// plotted sound through the page's audio, and the program's description of
+// its screen shown in an ARIA live region at every wait for a key
+// (description.js).
 //
-// The program's trace goes into a device of its in-memory file system; its
-// drawing events rebuild the screen's text (screen_text.js).
-import { ScreenText } from './screen_text.js';
+// The program's trace goes into a device of its in-memory file system.
+import { showDescription } from './description.js';
 
 const TRACE_DEVICE = 'screen-events';
 const BLINK_MS = 267;          // the text cursor's half period on a PC
@@ -114,35 +114,24 @@ function makeSpeaker(notice) {
   };
 }
 
-// Shows the lines in the live region, changing only the lines that changed,
-// so that a screen reader reads a new page whole and a changed line alone.
-function showLines(live, lines) {
-  while (live.children.length > lines.length) live.lastChild.remove();
-  lines.forEach((line, i) => {
-    let item = live.children[i];
-    if (!item) item = live.appendChild(document.createElement('p'));
-    if (item.textContent !== line) item.textContent = line;
-  });
-}
-
 // Starts program `name` (acmodule or tonweave) with `args`; `files` are
 // written into its folder first.  onWait(page, textMode) is called at every
 // wait for a key with the page last shown (or null) and whether the screen
 // is in a text mode, onTrace with every line of the
 // program's trace, onEnd once with {status, output, files} where files holds
 // the contents of `readBack` after the run.
-// hint(textMode) gives lines to add to the live region, onFrameSize is called
-// when the picture changes its size, onNotice(text) with what the student
-// should know about the sound ('' once it no longer holds).
+// onDescription(lines) is called with the description the live region is
+// given (the page's large text shows the same), onFrameSize when the picture
+// changes its size, onNotice(text) with what the student should know about
+// the sound ('' once it no longer holds).
 export async function startProgram({
   name, args, canvas, live, files = {}, readBack = [], onWait, onTrace, onEnd,
-  hint = () => [], onFrameSize = () => {}, onNotice = () => {},
+  onDescription = () => {}, onFrameSize = () => {}, onNotice = () => {},
 }) {
   const factory = (await import(`./${name}.js`)).default;
   const painter = canvas.getContext('2d');
   const speaker = makeSpeaker(onNotice);
   let page = null;
-  const screenText = new ScreenText();
   const output = [];
   let module = null;
   let resume = null;        // ends the current wait for a key
@@ -172,6 +161,11 @@ export async function startProgram({
     onEnd({ status, output: output.join('\n'), files: back });
   };
 
+  // What the screen says in words at this wait for a key: its lines, the
+  // heading first (their forms: platform/screen_description.h).
+  const describedScreen = () =>
+    module.UTF8ToString(module._web_screen_description()).split('\n').filter((line) => line !== '');
+
   const webPage = {
     showFrame(picture) {
       if (canvas.width !== picture.width || canvas.height !== picture.height) {
@@ -187,8 +181,9 @@ export async function startProgram({
         return;
       }
       resume = wake;
-      const screen = textMode ? module.UTF8ToString(module._web_text_screen()) : null;
-      showLines(live, screenText.lines(screen).concat(hint(textMode)));
+      const lines = describedScreen();
+      showDescription(live, lines);
+      onDescription(lines);
       if (textMode) {
         let cursorOn = true;
         blinking = setInterval(() => {
@@ -230,7 +225,6 @@ export async function startProgram({
     traceLine = [];
     const shown = /^page (-?\d+)\b/.exec(line);
     if (shown) page = Number(shown[1]);
-    screenText.take(line);
     if (onTrace) onTrace(line);
   });
 

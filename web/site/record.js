@@ -1,57 +1,79 @@
-// record.js - the student's quiz record: which of the seven main quizzes were
-// answered right at the first try, the score made of them, and each
+// record.js - the student's quiz record: which of the module's main quizzes
+// were answered right at the first try, the score made of them, and each
 // submitted answer as an LMS interaction.
 //
-// acmodule traces every submitted answer as "quiz PAGE CHOSEN EXPECTED" (the
-// chosen and the expected answer mask, bit 0 for F1).  The record is the
-// same one the desktop course shell keeps: "1:" and one letter per main quiz
-// in the order of MAIN_QUIZZES, "-" not answered yet, "r" right at the first
-// try, "w" wrong at the first try, "c" wrong at first and answered right
-// since, on the quiz itself or on one of its remedial quizzes.
+// The quizzes come from the course description the native build writes from
+// acmodule's page table (course.txt; the site has it in
+// course_description.js): the main quizzes in the order a student meets them,
+// the main quiz of each remedial quiz, their topics.  acmodule traces every
+// submitted answer as "quiz PAGE CHOSEN EXPECTED" (the chosen and the
+// expected answer mask, bit 0 for F1).
+//
+// The record is the same one the desktop course shell keeps: a letter per
+// main quiz, "-" not answered yet, "r" right at the first try, "w" wrong at
+// the first try, "c" wrong at first and answered right since, on the quiz
+// itself or on one of its remedial quizzes.  In memory it is a string of
+// those letters in the order of the course's main quizzes.  Stored, "1:" and
+// seven letters scores the quizzes of the description's record-1 line in
+// that order; "2:320r,340w,..." names each quiz with its letter, so that a
+// record keeps its meaning when quizzes are added or taken out.  "1:" is
+// written while the course's main quizzes are those of record-1.
 
-export const MAIN_QUIZZES = [320, 340, 360, 380, 680, 700, 720];
+import { choiceIdentifier, quizDescription } from './quiz_text.js';
 
-// What each main quiz asks about, as the start page and the LMS name it.
-const TOPICS = {
-  320: 'capacitor impedance',
-  340: 'inductor impedance',
-  360: 'capacitor crossover frequency',
-  380: 'inductor crossover frequency',
-  680: 'harmonics',
-  700: 'pink and white noise',
-  720: 'transients',
-};
-
-// Each remedial quiz and the main quiz whose topic it goes over again.
-const REMEDIAL_QUIZZES = {
-  10010: 320, 10030: 320,
-  11010: 340, 11030: 340,
-  12010: 360,
-  13010: 380,
-  14010: 680,
-  15010: 700,
-  16010: 720,
-};
-
-const VERSION = '1';
 const NOT_ANSWERED = '-';
 const RIGHT_FIRST = 'r';
 const WRONG_FIRST = 'w';
 const RIGHT_LATER = 'c';
 
-export function emptyRecord() {
-  return NOT_ANSWERED.repeat(MAIN_QUIZZES.length);
+// The course of a description's text: { first, last, mainQuizzes: [page],
+// quizzes: Map(page -> { main, choices, topic }), recordOne: [page] }.
+// Throws on a description of another format.
+export function parseCourse(text) {
+  const course = { first: null, last: null, mainQuizzes: [], quizzes: new Map(), recordOne: [] };
+  let format = null;
+  for (const line of String(text).split('\n')) {
+    const [word, ...fields] = line.trim().split(/\s+/);
+    const number = (i) => Number(fields[i]);
+    if (word === 'acmodule-course') format = fields.join(' ');
+    else if (word === 'first') course.first = number(0);
+    else if (word === 'last') course.last = number(0);
+    else if (word === 'main') {
+      course.mainQuizzes.push(number(0));
+      course.quizzes.set(number(0), { main: number(0), choices: number(1), topic: fields.slice(2).join(' ') });
+    } else if (word === 'remedial') {
+      course.quizzes.set(number(0), { main: number(1), choices: number(2), topic: fields.slice(3).join(' ') });
+    } else if (word === 'record-1') course.recordOne = fields.map(Number);
+  }
+  if (format !== '1' || !Number.isInteger(course.first) || !Number.isInteger(course.last))
+    throw new Error('not a course description of format 1');
+  return course;
 }
 
-// The letters of a stored record; anything else (nothing stored, damage, a
-// version this page does not know) reads as an empty record.
-export function parseRecord(text) {
-  const match = typeof text === 'string' ? /^1:([-rwc]{7})$/.exec(text) : null;
-  return match ? match[1] : emptyRecord();
+export function emptyRecord(course) {
+  return NOT_ANSWERED.repeat(course.mainQuizzes.length);
 }
 
-export function formatRecord(letters) {
-  return `${VERSION}:${letters}`;
+// The letters of a stored record for the course's main quizzes; a quiz the
+// record does not name is not answered yet, one the course no longer has is
+// left out.  Anything else (nothing stored, damage, a version this page does
+// not know) reads as an empty record.
+export function parseRecord(course, text) {
+  const letters = new Map();
+  const first = typeof text === 'string' ? /^1:([-rwc]+)$/.exec(text) : null;
+  if (first && first[1].length === course.recordOne.length) {
+    course.recordOne.forEach((page, i) => letters.set(page, first[1][i]));
+  } else if (typeof text === 'string' && /^2:(\d{1,9}[-rwc](,\d{1,9}[-rwc])*)?$/.test(text)) {
+    for (const item of text.slice(2).split(',').filter(Boolean)) letters.set(Number(item.slice(0, -1)), item.at(-1));
+  }
+  return course.mainQuizzes.map((page) => letters.get(page) ?? NOT_ANSWERED).join('');
+}
+
+export function formatRecord(course, letters) {
+  const { mainQuizzes, recordOne } = course;
+  if (mainQuizzes.length === recordOne.length && mainQuizzes.every((page, i) => page === recordOne[i]))
+    return `1:${letters}`;
+  return `2:${mainQuizzes.map((page, i) => `${page}${letters[i]}`).join(',')}`;
 }
 
 // {page, chosen, expected} of a quiz line of the trace, or null.
@@ -63,12 +85,13 @@ export function parseQuizLine(line) {
 
 // The record after one submitted answer.  Only the first answer to a main
 // quiz is scored; a later right answer in its topic marks it as put right.
-export function takeAnswer(letters, { page, chosen, expected }) {
-  const topic = MAIN_QUIZZES.indexOf(REMEDIAL_QUIZZES[page] ?? page);
+export function takeAnswer(course, letters, { page, chosen, expected }) {
+  const quiz = course.quizzes.get(page);
+  const topic = quiz ? course.mainQuizzes.indexOf(quiz.main) : -1;
   if (topic < 0) return letters;
   const right = chosen === expected;
   let letter = letters[topic];
-  if (letter === NOT_ANSWERED && page === MAIN_QUIZZES[topic]) letter = right ? RIGHT_FIRST : WRONG_FIRST;
+  if (letter === NOT_ANSWERED && page === quiz.main) letter = right ? RIGHT_FIRST : WRONG_FIRST;
   else if (letter === WRONG_FIRST && right) letter = RIGHT_LATER;
   return letters.slice(0, topic) + letter + letters.slice(topic + 1);
 }
@@ -78,18 +101,19 @@ export function takeAnswer(letters, { page, chosen, expected }) {
 export function score(letters) {
   const right = [...letters].filter((letter) => letter === RIGHT_FIRST).length;
   const answered = [...letters].filter((letter) => letter !== NOT_ANSWERED).length;
-  return { right, answered, of: MAIN_QUIZZES.length, raw: Math.round((100 * right) / MAIN_QUIZZES.length) };
+  const of = letters.length;
+  return { right, answered, of, raw: of ? Math.round((100 * right) / of) : 0 };
 }
 
 // What the start page says of each main quiz.
-export function quizSummaries(letters) {
+export function quizSummaries(course, letters) {
   const said = {
     [NOT_ANSWERED]: 'not answered yet',
     [RIGHT_FIRST]: 'right at the first try',
     [WRONG_FIRST]: 'wrong at the first try',
     [RIGHT_LATER]: 'wrong at the first try, right later',
   };
-  return MAIN_QUIZZES.map((page, i) => ({ page, topic: TOPICS[page], said: said[letters[i]] }));
+  return course.mainQuizzes.map((page, i) => ({ page, topic: course.quizzes.get(page).topic, said: said[letters[i]] }));
 }
 
 // The choices of an answer mask, 1 for F1: [1, 3] for 5.
@@ -125,25 +149,32 @@ export function scormDuration2004(ms) {
 // standard ('1.2' or '2004'); `timespan` writes a SCORM 1.2 latency.
 // The id is the quiz page's, so every answer to the same quiz has the same
 // id; answers to a quiz asked again are new interactions.  An answer with
-// nothing selected has no response (SCORM 2004 has no empty choice).  SCORM
-// 2004 also takes a description: the quiz's topic.
-export function interactionElements(standard, n, { page, chosen, expected, at, latencyMs }, timespan) {
+// nothing selected has no response (SCORM 2004 has no empty choice).
+// SCORM 1.2 names the choices by their numbers, as its single characters
+// allow.  SCORM 2004 names them by their words where the answer brings the
+// quiz's words (`question` and `choices`, as quiz_text.js reads them), and
+// also takes a description: the quiz's topic and its question.
+export function interactionElements(course, standard, n, answer, timespan) {
+  const { page, chosen, expected, at, latencyMs } = answer;
   const base = `cmi.interactions.${n}.`;
   const right = chosen === expected;
   const old = standard === '1.2';
   const separator = old ? ',' : '[,]';
+  const named = old || !answer.choices ? String : (choice) => choiceIdentifier(choice, answer.choices[choice - 1]);
+  const response = (mask) => choicesOf(mask).map(named).join(separator);
   const elements = [
     [`${base}id`, `quiz-${page}`],
     [`${base}type`, 'choice'],
     old ? [`${base}time`, scormTime12(at)] : [`${base}timestamp`, scormTime2004(at)],
-    [`${base}${old ? 'student_response' : 'learner_response'}`, choicesOf(chosen).join(separator)],
-    [`${base}correct_responses.0.pattern`, choicesOf(expected).join(separator)],
+    [`${base}${old ? 'student_response' : 'learner_response'}`, response(chosen)],
+    [`${base}correct_responses.0.pattern`, response(expected)],
     [`${base}result`, right ? 'correct' : old ? 'wrong' : 'incorrect'],
     [`${base}latency`, old ? timespan(latencyMs) : scormDuration2004(latencyMs)],
   ];
-  if (!old) {
-    const main = REMEDIAL_QUIZZES[page] ?? page;
-    elements.splice(2, 0, [`${base}description`, `${TOPICS[main]}${main === page ? '' : ', remedial quiz'}`]);
+  const quiz = course.quizzes.get(page);
+  if (!old && quiz) {
+    const about = `${quiz.topic}${quiz.main === page ? '' : ', remedial quiz'}`;
+    elements.splice(2, 0, [`${base}description`, quizDescription(about, answer.question)]);
   }
   return chosen === 0 ? elements.filter(([element]) => !element.endsWith('response')) : elements;
 }

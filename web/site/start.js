@@ -7,21 +7,26 @@
 // tonweave a table to start with (table_link.js); &lang=de the language the
 // programs speak, where the LMS gives no preference (language.js).
 import { LANGUAGES, LAUNCH_TAG } from './build_info.js';
-import { COMPLETED, FIRST_PAGE, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
+import { COURSE_DESCRIPTION } from './course_description.js';
+import { showDescription } from './description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { chooseLanguage, languageFiles, languageName } from './language.js';
 import { startProgram } from './program.js';
-import { AnswerWatcher, quizSummaries, score } from './record.js';
+import { quizWords } from './quiz_text.js';
+import { AnswerWatcher, finalStatus, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
 const LANGUAGE_KEY = 'acmodule.language';   // the language the student picked here
+const LARGE_TEXT_KEY = 'acmodule.large-text';
 const PROGRAMS = ['acmodule', 'tonweave'];
 const START_TITLE = document.title;
 
 const element = (id) => document.getElementById(id);
-const progress = openProgress(window);
+const course = parseCourse(COURSE_DESCRIPTION);
+const progress = openProgress(window, course);
 let running = null;
 let linkedWaves = null;                 // the address's table, once tonweave took it
 let wavesChecked = Promise.resolve(true);
@@ -73,8 +78,8 @@ function describeCourse() {
     element('course-status').textContent = 'The course could not read where you left the module.';
     button.textContent = 'Start the module';
   } else if (cell === COMPLETED) {
-    element('course-status').textContent = 'You have completed the module.';
-    button.textContent = `Review from page ${FIRST_PAGE}`;
+    element('course-status').textContent = completedWords();
+    button.textContent = `Review from page ${course.first}`;
   } else if (cell === null) {
     element('course-status').textContent = 'You have not started the module yet.';
     button.textContent = 'Start the module';
@@ -88,6 +93,14 @@ function describeCourse() {
   element('progress-problem').hidden = progress.problem === '';
 }
 
+// A completed module, and passed or failed where the LMS gives a mastery score.
+function completedWords() {
+  const ending = finalStatus(progress.record(), progress.mastery);
+  if (ending === 'completed') return 'You have completed the module.';
+  return `You have completed the module: ${ending}, with a score of ${score(progress.record()).raw} out of 100 ` +
+    `(${progress.mastery} is needed to pass).`;
+}
+
 // The quiz record, once a quiz has been answered.
 function describeRecord() {
   const letters = progress.record();
@@ -95,22 +108,62 @@ function describeRecord() {
   element('quiz-record').hidden = answered === 0;
   element('quiz-score').textContent = `Quizzes answered: ${answered} of ${of}. ` +
     `Right at the first try: ${right}, a score of ${raw} out of 100.`;
-  element('quiz-list').replaceChildren(...quizSummaries(letters).map(({ page, topic, said }) => {
+  element('quiz-list').replaceChildren(...quizSummaries(course, letters).map(({ page, topic, said }) => {
     const item = document.createElement('li');
     item.textContent = `Quiz ${page}, ${topic}: ${said}`;
     return item;
   }));
 }
 
+// The screen in words in large print under the picture (on a phone held
+// upright), as the student last chose it: the program's description, shown
+// as the live region shows it to a screen reader.
+let largeText = remembered(LARGE_TEXT_KEY) === 'on';
+let shownText = [];
+
+function showPageText() {
+  element('large-text').setAttribute('aria-pressed', String(largeText));
+  element('screen').classList.toggle('large-text', largeText);
+  element('page-text').hidden = !largeText;
+  showDescription(element('page-text'), largeText ? shownText : []);
+  fitScreen();
+}
+
+function takePageText(lines) {
+  shownText = lines;
+  if (largeText) showDescription(element('page-text'), lines);
+}
+
+// The screen (its heading, picture and keys) fills the whole display when
+// asked; where the browser or the frame around the page does not allow it,
+// the control is not offered.
+function fullScreenChanged() {
+  const shown = document.fullscreenElement === element('screen');
+  element('full-screen').setAttribute('aria-pressed', String(shown));
+  fitScreen();
+}
+
+function toggleFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  else element('screen').requestFullscreen().catch(() => {});
+}
+
 function showChooser(output) {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   element('screen').hidden = true;
   element('chooser').hidden = false;
   element('screen-text').replaceChildren();
+  takePageText([]);
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
   document.title = START_TITLE;
   tableTools.show(false);
   describeCourse();
+}
+
+// Where Tab first stops on the start page: the chosen display.
+function firstControl() {
+  return document.querySelector('input[name="adapter"]:checked');
 }
 
 // After a run the focus goes where the student goes on: the module's resume
@@ -185,11 +238,6 @@ function fitScreen() {
   canvas.style.transform = `translate(${snap(box.left)}px, ${snap(box.top)}px)`;
 }
 
-// What tonweave's plot waits for, which its screen does not say.
-function liveHint(program, textMode) {
-  return program === 'tonweave' && !textMode ? ['Press Enter to return to the table.'] : [];
-}
-
 function showLoadFailure(program, error) {
   element('load-message').textContent = '';
   element('load-failed').hidden = false;
@@ -221,11 +269,12 @@ async function run(program) {
   const args = [`--adapter=${adapter}`, ...spoken.args];
   const files = { ...spoken.files };
   if (program === 'acmodule') {
-    files[CELL_FILE] = cellMemory(startPage(progress.cell()));
+    files[CELL_FILE] = cellMemory(startPage(course, progress.cell()));
     args.push(launchArgument(LAUNCH_TAG));
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
+  let described = [];        // the description at the last wait for a key
   let ended = false;
   let handle;
   starting = true;
@@ -237,7 +286,10 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      hint: (textMode) => liveHint(program, textMode),
+      onDescription: (lines) => {
+        described = lines;
+        takePageText(lines);
+      },
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -247,11 +299,13 @@ async function run(program) {
         tableTools.plotShown(program === 'tonweave' && !textMode);
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
+        keepOffline();
         document.title = page === null ? program : `${program} - page ${page}`;
       },
       onTrace: (line) => {
-        const answer = program === 'acmodule' ? watcher.take(line) : null;
-        if (answer) progress.answered(answer);
+        if (program !== 'acmodule') return;
+        const answer = watcher.take(line);
+        if (answer) progress.answered({ ...answer, ...quizWords(described, answer.page) });
       },
       onEnd: (result) => {
         ended = true;
@@ -290,16 +344,26 @@ function makeKeyBar(program) {
   }
 }
 
-// Capture phase, so that the browser's own uses of F1, F3, F5, F10 and the
-// rest never see a key the program takes.
+// Keys go to the program while its screen has the focus; on a page control
+// (a key under the screen, Copy link, ...) they are the browser's, so that
+// Enter and Space press it and Tab moves on.  Capture phase, so that the
+// browser's own uses of F1, F3, F5, F10 and the rest never see a key the
+// program takes.
 window.addEventListener('keydown', (event) => {
-  if (!running) return;
+  if (!running || document.activeElement !== element('monitor')) return;
   const key = pcKeyOf(event);
   if (!key) return;
   event.preventDefault();
   event.stopPropagation();
   running.pushKey(key);
 }, { capture: true });
+
+// A mouse or a finger on a key or a tool around the screen leaves the focus
+// where it was, so that the keyboard still types into the screen; from the
+// keyboard they are pressed as any button (Enter or Space) and keep it.
+element('screen').addEventListener('mousedown', (event) => {
+  if (event.target.closest('#key-bar button, #table-tools button, #view-tools button')) event.preventDefault();
+});
 
 // Leaving the page ends a running program as its quit key would, so that the
 // module's resume page is kept; the LMS session finishes after that.
@@ -320,9 +384,17 @@ window.addEventListener('pageshow', (event) => {
 // The service worker keeps the site for use without a network; where the
 // browser or the server does not allow one the site simply needs the network.
 // It is asked at every visit whether a new build has come, which it then
-// fetches beside the old.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').then((registration) => registration.update()).catch(() => {});
+// fetches beside the old.  It is started only once the student has something
+// to look at (a program's first page, or the start page once it has loaded),
+// so that on a slow link the page's own files come first; a first copy then
+// takes them from the browser's cache instead of fetching them again.
+let offlineAsked = false;
+function keepOffline() {
+  if (offlineAsked || !('serviceWorker' in navigator)) return;
+  offlineAsked = true;
+  // Offline, the check fails; the kept copy goes on serving.
+  navigator.serviceWorker.register('service_worker.js')
+    .then((registration) => (registration.active ? registration.update() : null)).catch(() => {});
 }
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
@@ -332,7 +404,19 @@ showLanguages(new URLSearchParams(window.location.search).get('lang'));
 element('start-course').addEventListener('click', () => run('acmodule'));
 element('start-tonweave').addEventListener('click', () => run('tonweave'));
 element('load-retry').addEventListener('click', () => run(retryProgram));
-element('load-back').addEventListener('click', () => showChooser(''));
+element('load-back').addEventListener('click', () => {
+  showChooser('');
+  firstControl().focus();
+});
+element('large-text').addEventListener('click', () => {
+  largeText = !largeText;
+  remember(LARGE_TEXT_KEY, largeText ? 'on' : 'off');
+  showPageText();
+});
+element('full-screen').hidden = !document.fullscreenEnabled;
+element('full-screen').addEventListener('click', toggleFullScreen);
+document.addEventListener('fullscreenchange', fullScreenChanged);
+showPageText();
 showChooser('');
 
 // The chooser of the programs' language: English and every catalogue the
@@ -384,5 +468,10 @@ const linked = query.get('program');
 if (query.has('start') && PROGRAMS.includes(linked)) {
   wavesChecked.then((taken) => {
     if (taken || linked !== 'tonweave') run(linked);
+    else keepOffline();
   });
+} else if (document.readyState === 'complete') {
+  keepOffline();
+} else {
+  window.addEventListener('load', keepOffline, { once: true });
 }

@@ -49,6 +49,15 @@ function download(bytes, name, type) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
+// Whether the page runs inside another's frame, as in an LMS.
+function framed() {
+  try {
+    return window.self !== window.top;
+  } catch (error) {
+    return true;
+  }
+}
+
 // The tools under tonweave's screen.  `program()` is the running program's
 // handle (program.js) or null.
 export function makeTableTools(program) {
@@ -56,12 +65,18 @@ export function makeTableTools(program) {
   const tools = element('table-tools');
   const linkBox = element('table-link');
   const said = element('tools-status');
-  const say = (text) => {
-    said.textContent = text;
+  const say = (...parts) => {
+    said.replaceChildren(...parts.filter((part) => part !== ''));
   };
+  const currentLink = (running) => tableLink(window.location, running.call('web_waves_link') || '');
 
-  // Asks the running program to write a file of its plot, then hands it to
-  // the browser's downloads.
+  // Asks the running program to write a file of its plot, then offers it to
+  // the browser's downloads.  A frame may hold downloads back without a word
+  // (an LMS's frame sandboxed without downloads), so the page says only that
+  // the file was offered, and where it is framed it links to tonweave with
+  // the same table in a tab of its own, where downloads are the browser's
+  // (unless the frame's sandbox follows the tab it opens: then a tab the
+  // student opens is).
   const offer = (call, file, name, type) => {
     const running = program();
     if (!running) return;
@@ -72,13 +87,25 @@ export function makeTableTools(program) {
       return;
     }
     download(bytes, name, type);
-    say(`${name} is handed to the browser's downloads.`);
+    if (!framed()) {
+      say(`${name} has been offered to the browser's downloads. If it does not arrive, ` +
+        'the browser may be asking, beside the address bar, whether this site may download files.');
+      return;
+    }
+    const away = document.createElement('a');
+    away.href = `${currentLink(running)}&start`;
+    away.target = '_blank';
+    away.rel = 'noopener';
+    away.textContent = 'open tonweave in a tab of its own';
+    say(`${name} has been offered to the browser's downloads. If it does not arrive, the frame around ` +
+      'this page may not allow downloads: ', away, ' with this table, plot it and download it there. Should ' +
+      'the download be held back there too, press Copy link and paste the link into a new tab yourself.');
   };
 
   element('copy-link').addEventListener('click', async () => {
     const running = program();
     if (!running) return;
-    const link = tableLink(window.location, running.call('web_waves_link') || '');
+    const link = currentLink(running);
     linkBox.value = link;
     linkBox.hidden = false;
     try {

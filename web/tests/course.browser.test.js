@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  openPage, press, pressAll, screenText, shownPage, useBrowserAndServer, waitForEnd, waitForProgram,
+  COURSE, PAGES, answerKeys, lessonRun, openPage, pageAfter, pageBefore, press, pressAll, screenText, shownPage,
+  useBrowserAndServer, waitForEnd, waitForProgram, wrongAnswer,
 } from './support.js';
 
 const CELL_KEY = 'acmodule.progress-cell';
@@ -23,41 +24,49 @@ async function startCourse(cell = null) {
 
 test('a new student walks with F10, backs up with F9, halts with ESC and resumes there', async () => {
   const { page, context, errors } = await startCourse();
-  assert.equal(await shownPage(page), 10);
+  const [first, second, third, fourth] = [0, 1, 2, 3].map((steps) => pageAfter(COURSE.first, steps));
+  assert.equal(await shownPage(page), first);
   // F10 after backing up pushes the page after the one shown: the newest
-  // history entry is then 30, which ESC keeps.
-  const walk = [['F10', 20], ['F10', 30], ['F10', 40], ['F9', 30], ['F9', 20], ['F10', 30]];
+  // history entry is then the third page, which ESC keeps.
+  const walk = [['F10', second], ['F10', third], ['F10', fourth], ['F9', third], ['F9', second], ['F10', third]];
   for (const [key, expected] of walk) {
     await press(page, key);
     assert.equal(await shownPage(page), expected, `after ${key}`);
   }
   await press(page, 'Escape');
   const end = await waitForEnd(page);
-  assert.deepEqual([end.status, end.cell], [0, 30]);
-  assert.equal(await storedCell(page), '30');
+  assert.deepEqual([end.status, end.cell], [0, third]);
+  assert.equal(await storedCell(page), String(third));
 
   await page.goto(startPage());
-  assert.equal(await page.textContent('#course-status'), 'You left the module at page 30.');
+  assert.equal(await page.textContent('#course-status'), `You left the module at page ${third}.`);
   await page.click('#start-course');
   await waitForProgram(page);
-  assert.equal(await shownPage(page), 30);
+  assert.equal(await shownPage(page), third);
   assert.deepEqual(errors, []);
   await context.close();
 });
 
+// The first main quiz, the lesson page before it and its answers' keys.
+const QUIZ = PAGES.get(COURSE.mainQuizzes[0]);
+const BEFORE_QUIZ = pageBefore(QUIZ.page);
+const [WRONG] = answerKeys(wrongAnswer(QUIZ.page));
+
 test('a quiz branches on the selected answers and mirrors the selection', async () => {
+  const right = answerKeys(QUIZ.expected);
   const answers = [
-    { keys: ['F3', 'F10'], next: 330, why: 'the right answer alone' },
-    { keys: ['F3', 'F1', 'F1', 'F10'], next: 330, why: 'F1 selected and deselected again' },
-    { keys: ['F1', 'F3', 'F10'], next: 10000, why: 'a wrong answer beside the right one' },
-    { keys: ['F10'], next: 10000, why: 'nothing selected' },
+    { keys: [...right, 'F10'], next: QUIZ.next, why: 'the right answer alone' },
+    { keys: [...right, WRONG, WRONG, 'F10'], next: QUIZ.next, why: `${WRONG} selected and deselected again` },
+    { keys: [WRONG, ...right, 'F10'], next: QUIZ.nextIfWrong, why: 'a wrong answer beside the right one' },
+    { keys: ['F10'], next: QUIZ.nextIfWrong, why: 'nothing selected' },
   ];
   for (const answer of answers) {
-    const { page, context } = await startCourse(310);
+    const { page, context } = await startCourse(BEFORE_QUIZ);
     await press(page, 'F10');
     const question = await screenText(page);
     assert.ok(question.some((line) => line.startsWith('Select your answer(s), then press F10...')), answer.why);
-    assert.ok(question.some((line) => line.startsWith('F5 ')), 'five choices, each with its key label');
+    assert.ok(question.some((line) => line.startsWith(`F${QUIZ.choices}: `)),
+      `${QUIZ.choices} choices, each with its key label`);
     await pressAll(page, answer.keys.slice(0, -1));
     await press(page, 'F10');
     assert.equal(await shownPage(page), answer.next, answer.why);
@@ -68,14 +77,15 @@ test('a quiz branches on the selected answers and mirrors the selection', async 
 test('the live region reads the page text and which answers are selected', async () => {
   const { page, context } = await startCourse();
   const lesson = await screenText(page);
-  assert.equal(lesson[0], 'Welcome to the third module of the Ohmicor course');
-  assert.equal(lesson[5], 'first look at spectral analysis.');
-  assert.equal(lesson.at(-1), '>> F10 Continues...ESC Halts... OKU Page # 10');
+  assert.equal(lesson.length, 3, 'the heading, the text as one paragraph, the status row');
+  assert.equal(lesson[0], 'Page 10');
+  assert.match(lesson[1], /^Welcome to the third module of the Ohmicor course .* first look at spectral analysis, which takes a signal apart\.$/);
+  assert.equal(lesson[2], 'F10 Continues...ESC Halts...');
   await context.close();
 
-  const quiz = await startCourse(310);
+  const quiz = await startCourse(BEFORE_QUIZ);
   await press(quiz.page, 'F10');
-  const selected = async () => (await screenText(quiz.page)).filter((line) => line.includes('(selected)'))
+  const selected = async () => (await screenText(quiz.page)).filter((line) => line.endsWith(', marked'))
     .map((line) => line.slice(0, 2));
   assert.deepEqual(await selected(), []);
   await press(quiz.page, 'F2');
@@ -86,53 +96,55 @@ test('the live region reads the page text and which answers are selected', async
   await quiz.context.close();
 });
 
-test('after page 760 the module is completed and the start page offers a review from page 10', async () => {
-  const { page, context } = await startCourse(760);
+test('after the last page the module is completed and the start page offers a review from the first', async () => {
+  const { page, context } = await startCourse(COURSE.last);
   await press(page, 'F10');
   const end = await waitForEnd(page);
   assert.deepEqual([end.status, end.cell], [0, 0]);
   assert.equal(await storedCell(page), '0');
   assert.equal(await page.textContent('#course-status'), 'You have completed the module.');
-  assert.equal(await page.textContent('#start-course'), 'Review from page 10');
+  assert.equal(await page.textContent('#start-course'), `Review from page ${COURSE.first}`);
   await page.click('#start-course');
   await waitForProgram(page);
-  assert.equal(await shownPage(page), 10);
+  assert.equal(await shownPage(page), COURSE.first);
   await context.close();
 });
 
 test('leaving the page ends the module as ESC would, keeping the resume page', async () => {
-  const { page, context } = await startCourse(200);
+  const from = lessonRun(3);
+  const { page, context } = await startCourse(from);
   await pressAll(page, ['F10', 'F10']);
-  assert.equal(await shownPage(page), 220);
+  assert.equal(await shownPage(page), pageAfter(from, 2));
   await page.goto('about:blank');
   const later = await context.newPage();
   await later.goto(startPage());
-  assert.equal(await storedCell(later), '220');
+  assert.equal(await storedCell(later), String(pageAfter(from, 2)));
   await context.close();
 });
 
 test('the key bar works the program with the mouse', async () => {
-  const { page, context } = await startCourse(100);
+  const from = lessonRun(3);
+  const { page, context } = await startCourse(from);
   const click = async (name, expected) => {
     await page.getByRole('button', { name, exact: true }).click();
-    await page.waitForFunction((n) => document.querySelector('#screen-text').textContent.includes(`# ${n}`), expected);
+    await page.waitForFunction((n) => document.querySelector('#screen-text h2').textContent === `Page ${n}`, expected);
   };
-  await click('F10', 110);
-  await click('F10', 120);
-  await click('F9', 110);
+  await click('F10', pageAfter(from));
+  await click('F10', pageAfter(from, 2));
+  await click('F9', pageAfter(from));
   await page.getByRole('button', { name: 'ESC', exact: true }).click();
-  assert.equal((await waitForEnd(page)).cell, 120);
+  assert.equal((await waitForEnd(page)).cell, pageAfter(from, 2));
   await context.close();
 });
 
-test('the program takes its keys from the browser, and leaves Tab and shortcuts alone', async () => {
-  const { page, context } = await startCourse(100);
+test('the program takes its keys from the browser, and leaves Tab, F11 and shortcuts alone', async () => {
+  const { page, context } = await startCourse(lessonRun(1));
   const cases = [
     { key: 'F1', taken: true }, { key: 'F3', taken: true }, { key: 'F5', taken: true },
     { key: 'F6', taken: true }, { key: 'F7', taken: true }, { key: 'F10', taken: true },
     { key: 'F12', taken: true }, { key: 'Enter', taken: true }, { key: 'Backspace', taken: true },
     { key: 'ArrowUp', taken: true }, { key: 'a', taken: true }, { key: ' ', taken: true },
-    { key: 'Tab', taken: false }, { key: 'F5', ctrlKey: true, taken: false }, { key: 'r', ctrlKey: true, taken: false },
+    { key: 'Tab', taken: false }, { key: 'F11', taken: false }, { key: 'F5', ctrlKey: true, taken: false }, { key: 'r', ctrlKey: true, taken: false },
     { key: 'Shift', taken: false },
   ];
   for (const { key, taken, ctrlKey = false } of cases) {
@@ -168,7 +180,7 @@ test('the module speaks the language of ?lang= or of the chooser, fetching only 
   await page.click('#start-course');
   await waitForProgram(page);
   lines = await screenText(page);
-  assert.ok(lines.some((line) => line.startsWith('>> F10 Weiter')), lines.join('\n'));
+  assert.ok(lines.some((line) => line.startsWith('F10 Weiter')), lines.join('\n'));
   await page.goto(startPage());
   assert.equal(await page.inputValue('#language'), 'de', 'the pick is kept');
   assert.deepEqual(errors, []);

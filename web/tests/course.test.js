@@ -6,7 +6,8 @@ import { test } from 'node:test';
 import {
   BrowserProgress, LmsProgress, cellMemory, cellValue, launchArgument, openProgress, scormTimespan, startPage,
 } from '../site/course.js';
-import { LmsSession } from '../site/lms.js';
+import { LmsSession, SCORM_2004 } from '../site/lms.js';
+import { ADDED, SEVEN } from './fixture_courses.js';
 
 test('the launch argument and the cell file use the desktop shell\'s layout', () => {
   assert.equal(launchArgument('AC3'), 'AC30001632');
@@ -18,9 +19,9 @@ test('the launch argument and the cell file use the desktop shell\'s layout', ()
     assert.equal(cellValue(cellMemory(page)), page, `page ${page}`);
 });
 
-test('a new student and one who completed the module start on page 10', () => {
+test('a new student and one who completed the module start on the first page', () => {
   for (const [cell, page] of [[null, 10], [0, 10], [140, 140], [10000, 10000]])
-    assert.equal(startPage(cell), page, `cell ${cell}`);
+    assert.equal(startPage(SEVEN, cell), page, `cell ${cell}`);
 });
 
 test('session times are SCORM 1.2 timespans', () => {
@@ -63,7 +64,7 @@ function fakeLms(data = {}, refuse = []) {
 }
 
 const sets = (lms) => lms.calls.filter((call) => call[0] === 'LMSSetValue').map((call) => call.slice(1));
-const scorm = (lms, now) => new LmsProgress(new LmsSession(lms), now);
+const scorm = (lms, now, course = SEVEN) => new LmsProgress(course, new LmsSession(lms), now);
 
 test('the LMS learns the resume page, the status, the exit and the session time', () => {
   const cases = [
@@ -95,7 +96,7 @@ test('stored cells are whole 16-bit numbers; anything else is no cell', () => {
   for (const [stored, cell] of cases) {
     assert.equal(scorm(fakeLms({ 'cmi.core.lesson_location': stored })).cell(), cell, `LMS '${stored}'`);
     const storage = new Map([['acmodule.progress-cell', stored]]);
-    const local = new BrowserProgress({ getItem: (key) => storage.get(key) ?? null, setItem: () => {} });
+    const local = new BrowserProgress(SEVEN, { getItem: (key) => storage.get(key) ?? null, setItem: () => {} });
     assert.equal(local.cell(), cell, `local '${stored}'`);
   }
 });
@@ -148,7 +149,7 @@ test('a browser that refuses local storage keeps the place in the page and says 
   ];
   for (const { why, win, where, problem } of cases) {
     win.parent = win;
-    const progress = openProgress(win);
+    const progress = openProgress(win, SEVEN);
     assert.equal(progress.where, where, why);
     assert.match(progress.problem, problem, why);
     assert.equal(progress.cell(), null, why);
@@ -156,7 +157,7 @@ test('a browser that refuses local storage keeps the place in the page and says 
     assert.equal(progress.cell(), 200, `${why}: kept in the page`);
   }
 
-  const full = new BrowserProgress({ getItem: () => '30', setItem: () => { throw new DOMException('full', 'QuotaExceededError'); } });
+  const full = new BrowserProgress(SEVEN, { getItem: () => '30', setItem: () => { throw new DOMException('full', 'QuotaExceededError'); } });
   assert.equal(full.save(40), false);
   assert.equal(full.cell(), 40);
   assert.match(full.problem, /^This browser refused to keep your place \(QuotaExceededError: full\)/);
@@ -198,6 +199,29 @@ test('answers go to the LMS while it takes them, and a record it would not give 
   assert.equal(ids(unread).length, 1, 'the answer itself still goes');
 });
 
+// A "1:" record kept in an LMS's suspend data or in local storage before an
+// author added quiz 330: read with each letter at its quiz, and written
+// back in the form that names them.
+test('a record stored before a quiz was added keeps its meaning in the LMS and in the browser', () => {
+  const at = new Date(2026, 0, 5, 10, 0, 0);
+  const added = { page: 330, chosen: 2, expected: 2, at, latencyMs: 1000 };
+  const lms = fakeLms({ 'cmi.suspend_data': '1:wr-----' });
+  const fromLms = scorm(lms, undefined, ADDED);
+  assert.equal(fromLms.record(), 'w-r-----');
+  fromLms.answered(added);
+  assert.equal(lms.model.get('cmi.suspend_data'), '2:320w,330r,340r,360-,380-,680-,700-,720-');
+  assert.equal(lms.model.get('cmi.core.score.raw'), '25', '2 of 8 right at the first try');
+
+  const storage = new Map([['acmodule.quiz-record', '1:wr-----']]);
+  const local = new BrowserProgress(ADDED, { getItem: (key) => storage.get(key) ?? null,
+    setItem: (key, value) => storage.set(key, value) });
+  assert.equal(local.record(), 'w-r-----');
+  local.answered(added);
+  assert.equal(storage.get('acmodule.quiz-record'), '2:320w,330r,340r,360-,380-,680-,700-,720-');
+  assert.equal(new BrowserProgress(SEVEN, { getItem: (key) => storage.get(key) ?? null }).record(), 'wr-----',
+    'read back by the course without 330');
+});
+
 test('a mastery score from the LMS makes the end passed or failed', () => {
   const cases = [['', 'completed'], ['14', 'passed'], ['15', 'failed']];
   for (const [mastery, status] of cases) {
@@ -207,4 +231,30 @@ test('a mastery score from the LMS makes the end passed or failed', () => {
     progress.save(0);
     assert.equal(lms.model.get('cmi.core.lesson_status'), status, `mastery '${mastery}'`);
   }
+});
+
+test('in SCORM 2004 the score is judged only once the module is completed', () => {
+  // The 1.2 stand-in under SCORM 2004's names.
+  const lms = fakeLms({ 'cmi.completion_status': 'unknown', 'cmi.scaled_passing_score': '0.14' });
+  const api = {
+    Initialize: lms.LMSInitialize, GetValue: lms.LMSGetValue, SetValue: lms.LMSSetValue, Commit: lms.LMSCommit,
+    Terminate: lms.LMSFinish, GetLastError: lms.LMSGetLastError, GetErrorString: lms.LMSGetErrorString,
+    GetDiagnostic: lms.LMSGetDiagnostic,
+  };
+  const progress = new LmsProgress(SEVEN, new LmsSession(api, SCORM_2004));
+  assert.equal(progress.mastery, 14, 'not 14.000000000000002');
+  assert.deepEqual([lms.model.get('cmi.completion_status'), lms.model.get('cmi.success_status')],
+    ['incomplete', 'unknown']);
+  progress.answered({ page: 320, chosen: 4, expected: 4, at: new Date(), latencyMs: 0 });
+  progress.answered({ page: 340, chosen: 1, expected: 8, at: new Date(), latencyMs: 0 });
+  assert.equal(lms.model.get('cmi.score.raw'), '14', 'the score as it grows');
+  assert.equal(lms.model.has('cmi.score.scaled'), false, 'but nothing an LMS would judge');
+  progress.save(200);
+  assert.equal(lms.model.has('cmi.score.scaled'), false, 'nor when the student leaves on the way');
+  assert.equal(lms.model.get('cmi.success_status'), 'unknown');
+  progress.save(0);
+  assert.deepEqual(['cmi.completion_status', 'cmi.score.scaled', 'cmi.success_status'].map((e) => lms.model.get(e)),
+    ['completed', '0.14', 'passed']);
+  const order = sets(lms).map(([element]) => element);
+  assert.ok(order.lastIndexOf('cmi.completion_status') < order.indexOf('cmi.score.scaled'), 'completed first');
 });

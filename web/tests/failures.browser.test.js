@@ -124,12 +124,45 @@ test('after one visit both programs start without a network', async () => {
     assert.equal(await shownPage(page), 10);
     await page.goto(shared.server.url('/index.html?program=tonweave&adapter=ega&start'));
     await waitForProgram(page);
-    assert.equal((await screenText(page))[0], 'FREQUENCY SYNTHESIS PROGRAM');
+    assert.deepEqual((await screenText(page)).slice(0, 2), ['tonweave: the table of waves', 'FREQUENCY SYNTHESIS PROGRAM']);
   } finally {
     shared.server.setDown(false);
   }
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('a first visit fetches no file twice, and the next visit works without a network', async () => {
+  // A server that has the browser check every file before using its own
+  // copy: a worker that fetched the site while the page loads it would
+  // fetch each file a second time.
+  const own = await serve({ '/': SITE }, { revalidate: true });
+  const context = await shared.browser.newContext();
+  const twice = (addresses) => addresses.filter((address, i) => addresses.indexOf(address) !== i);
+  try {
+    const page = await context.newPage();
+    await page.goto(own.url('/index.html?program=acmodule&start'));
+    await waitForProgram(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // The worker is started once the first page is shown: what came before
+    // it is what the first page needed.
+    const beforeFirstPage = own.requests.slice(0, own.requests.indexOf('/service_worker.js'));
+    assert.ok(beforeFirstPage.includes('/acmodule.wasm'), `the program came first: ${beforeFirstPage}`);
+    assert.deepEqual(twice(beforeFirstPage), []);
+    assert.deepEqual(twice(own.requests), [], 'the offline copy took what the page had fetched');
+    assert.ok(own.requests.includes('/tonweave.wasm'), 'and fetched the rest');
+    await page.close();
+
+    own.setDown(true);
+    const next = await context.newPage();
+    await next.goto(own.url('/index.html?program=acmodule&start'));
+    await waitForProgram(next);
+    assert.equal(await shownPage(next), 10);
+  } finally {
+    own.setDown(false);
+    await context.close();
+    await own.close();
+  }
 });
 
 test('a new build replaces the kept site once no page of the old one is open', async () => {

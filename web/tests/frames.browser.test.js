@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  LAUNCH_TAG, decodePng, firstDifference, nativeSnapshots, openPage, press, useBrowserAndServer, waitForProgram,
-  webFrame,
+  COURSE, LAUNCH_TAG, PAGES, decodePng, firstDifference, nativeSnapshots, openPage, pageBefore, press,
+  useBrowserAndServer, waitForProgram, webFrame,
 } from './support.js';
 
 const shared = useBrowserAndServer();
@@ -73,12 +73,14 @@ test('lesson pages, a quiz and its selection look the same as natively', async (
   for (const adapter of ADAPTERS)
     await compareRun({ program: 'acmodule', adapter, startPage: 130, keys: ['F10', 'F9', 'F10', 'F10'] });
   for (const adapter of ADAPTERS)
-    await compareRun({ program: 'acmodule', adapter, startPage: 310, keys: ['F10', 'F2', 'F5', 'F10'] });
+    await compareRun({ program: 'acmodule', adapter, startPage: pageBefore(COURSE.mainQuizzes[0]),
+      keys: ['F10', 'F2', 'F5', 'F10'] });
 });
 
 test('a frequency demonstration looks the same as natively', async () => {
+  const demonstration = [...PAGES.values()].find((row) => row.kind === 'demonstration').page;
   for (const adapter of ADAPTERS)
-    await compareRun({ program: 'acmodule', adapter, startPage: 396, keys: ['F1', 'F1', 'F2', 'F10'] });
+    await compareRun({ program: 'acmodule', adapter, startPage: demonstration, keys: ['F1', 'F1', 'F2', 'F10'] });
 });
 
 test('tonweave: the entry table and the plot look the same as natively', async () => {

@@ -1,5 +1,6 @@
 // The two SCORM packages: the same site as one SCO, with a manifest that
-// validates against the schema files the package carries.
+// validates against the schema files the package carries; and the site's
+// compressed copies, which a server sends and the packages leave out.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -7,6 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+
+import zlib from 'node:zlib';
 
 import { PACKAGE, PACKAGE_2004, SITE } from './support.js';
 
@@ -53,8 +56,10 @@ function validate(item, manifest) {
   return result;
 }
 
+const COPY = /\.(gz|br)$/;
+
 test('each manifest names the site as one SCO and lists every file of the site', () => {
-  const site = filesIn(SITE);
+  const site = filesIn(SITE).filter((file) => !COPY.test(file));
   for (const item of PACKAGES) {
     assert.ok(item.manifest.includes(`<schemaversion>${item.version}</schemaversion>`), item.name);
     assert.match(item.manifest, new RegExp(`<resource [^>]*${item.scormType}="sco" href="index\\.html"`), item.name);
@@ -98,4 +103,33 @@ test('a mastery score goes into each manifest, which still validates', () => {
     assert.notEqual(refused.status, 0, item.name);
     assert.match(refused.stderr, /a whole number from 0 to 100/, item.name);
   }
+});
+
+test('the SCORM 2004 manifest leaves completion and success to the module and judges no score before the end', () => {
+  const item = PACKAGES[1];
+  const sequencing = /<imsss:sequencing>([\s\S]*)<\/imsss:sequencing>/.exec(item.manifest);
+  assert.ok(sequencing, 'the module has sequencing data');
+  assert.match(sequencing[1], /<imsss:deliveryControls completionSetByContent="true" objectiveSetByContent="true"\/>/);
+  assert.match(sequencing[1], /<adlseq:rollupConsiderations measureSatisfactionIfActive="false"\/>/);
+  assert.ok(!sequencing[1].includes('primaryObjective'), 'without a passing score, no objective to pass');
+  const damaged = validate(item, item.manifest.replace('measureSatisfactionIfActive="false"', 'measureSatisfactionIfActive="later"'));
+  assert.notEqual(damaged.status, 0, 'the schema checks the sequencing data');
+  assert.match(damaged.stderr, /measureSatisfactionIfActive/);
+});
+
+test('beside each page, script, style sheet and program the site has a brotli and a gzip copy of it', () => {
+  const files = filesIn(SITE);
+  const compressed = files.filter((file) => /\.(wasm|js|html|css|svg)$/.test(file));
+  for (const needed of ['index.html', 'start.js', 'style.css', 'acmodule.wasm', 'tonweave.js', 'service_worker.js'])
+    assert.ok(compressed.includes(needed), needed);
+  for (const file of compressed) {
+    const bytes = fs.readFileSync(path.join(SITE, file));
+    const brotli = fs.readFileSync(path.join(SITE, `${file}.br`));
+    const gzip = fs.readFileSync(path.join(SITE, `${file}.gz`));
+    assert.ok(zlib.brotliDecompressSync(brotli).equals(bytes), `${file}.br`);
+    assert.ok(zlib.gunzipSync(gzip).equals(bytes), `${file}.gz`);
+    if (bytes.length > 4096) assert.ok(brotli.length < gzip.length, `${file}: brotli ${brotli.length}, gzip ${gzip.length}`);
+  }
+  assert.deepEqual(files.filter((file) => COPY.test(file)).sort(),
+    compressed.flatMap((file) => [`${file}.br`, `${file}.gz`]).sort(), 'no other copies');
 });

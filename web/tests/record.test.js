@@ -5,9 +5,10 @@ import { test } from 'node:test';
 
 import { scormTimespan } from '../site/course.js';
 import {
-  emptyRecord, finalStatus, formatRecord, interactionElements, parseQuizLine, parseRecord, score,
-  scormDuration2004, scormTime2004, takeAnswer,
+  emptyRecord, finalStatus, formatRecord, interactionElements, parseCourse, parseQuizLine, parseRecord, quizSummaries,
+  score, scormDuration2004, scormTime2004, takeAnswer,
 } from '../site/record.js';
+import { ADDED, SEVEN, SEVEN_TEXT, WITHOUT_340 } from './fixture_courses.js';
 
 const answer = (page, chosen, expected) => ({ page, chosen, expected });
 
@@ -26,9 +27,9 @@ test('only the first answer to a main quiz is scored; a later right answer in it
     [answer(720, 3, 3), 'crc---r', ''],
     [answer(330, 1, 1), 'crc---r', 'not a quiz'],
   ];
-  let letters = emptyRecord();
+  let letters = emptyRecord(SEVEN);
   for (const [given, after, why] of steps) {
-    letters = takeAnswer(letters, given);
+    letters = takeAnswer(SEVEN, letters, given);
     assert.equal(letters, after, why || `quiz ${given.page}`);
   }
 });
@@ -48,12 +49,42 @@ test('the score is the share of main quizzes right at the first try', () => {
 });
 
 test('the stored record is versioned; anything else reads as empty', () => {
-  assert.equal(formatRecord('crrr---'), '1:crrr---');
+  assert.equal(formatRecord(SEVEN, 'crrr---'), '1:crrr---');
   const cases = [
     ['1:crrr---', 'crrr---'], ['1:crrr--', '-------'], ['2:crrr---', '-------'], ['1:crrx---', '-------'],
     ['', '-------'], [null, '-------'], [undefined, '-------'], [' 1:crrr---', '-------'],
+    ['2:320c,340r,720w', 'cr----w'], ['2:', '-------'], ['2:320c,', '-------'], ['3:320c', '-------'],
   ];
-  for (const [stored, letters] of cases) assert.equal(parseRecord(stored), letters, String(stored));
+  for (const [stored, letters] of cases) assert.equal(parseRecord(SEVEN, stored), letters, String(stored));
+  assert.equal(formatRecord(SEVEN, parseRecord(SEVEN, '2:320c,340r,720w')), '1:cr----w',
+    'the seven quizzes of a "1:" record are written in that form');
+});
+
+// A record stored before an author added quiz 330 or took out quiz 340:
+// each letter stays with its quiz, and the record written names them.
+test('a record kept before a quiz was added or taken out keeps its meaning', () => {
+  const added = parseRecord(ADDED, '1:wr-----');
+  assert.equal(added, 'w-r-----', '330 is not answered yet');
+  const answered = takeAnswer(ADDED, takeAnswer(ADDED, added, answer(330, 2, 2)), answer(10010, 16, 16));
+  assert.equal(answered, 'crr-----');
+  assert.deepEqual(score(answered), { right: 2, answered: 3, of: 8, raw: 25 });
+  assert.equal(formatRecord(ADDED, answered), '2:320c,330r,340r,360-,380-,680-,700-,720-');
+  assert.deepEqual(quizSummaries(ADDED, answered).slice(0, 2), [
+    { page: 320, topic: 'capacitor impedance', said: 'wrong at the first try, right later' },
+    { page: 330, topic: 'resonance', said: 'right at the first try' }]);
+
+  const taken = parseRecord(WITHOUT_340, formatRecord(ADDED, answered));
+  assert.equal(taken, 'c-----', '330 is not in this course; 340 is gone');
+  assert.equal(parseRecord(WITHOUT_340, '1:wr----r'), 'w----r');
+  assert.equal(takeAnswer(WITHOUT_340, taken, answer(11010, 2, 2)), taken, 'a remedial quiz of a quiz taken out');
+  assert.deepEqual(score('c-----'), { right: 0, answered: 1, of: 6, raw: 0 });
+  assert.equal(formatRecord(WITHOUT_340, 'c-----'), '2:320c,360-,380-,680-,700-,720-');
+});
+
+test('a course description of another format is refused', () => {
+  assert.deepEqual(parseCourse(SEVEN_TEXT.replace(/\n/g, '\r\n')), SEVEN, 'Windows line ends');
+  for (const text of ['', 'acmodule-course 2\nfirst 10\nlast 760\n', SEVEN_TEXT.replace('first 10\n', '')])
+    assert.throws(() => parseCourse(text), /not a course description/, text.slice(0, 20));
 });
 
 test('quiz lines of the trace are read, other lines are not', () => {
@@ -67,7 +98,7 @@ test('each answer becomes one interaction in either standard', () => {
   const at = new Date(Date.UTC(2026, 2, 4, 9, 5, 7, 250));
   const given = { page: 16010, chosen: 5, expected: 19, at, latencyMs: 63450 };
   const hours = String(at.getHours()).padStart(2, '0');
-  assert.deepEqual(interactionElements('1.2', 3, given, scormTimespan), [
+  assert.deepEqual(interactionElements(SEVEN, '1.2', 3, given, scormTimespan), [
     ['cmi.interactions.3.id', 'quiz-16010'],
     ['cmi.interactions.3.type', 'choice'],
     ['cmi.interactions.3.time', `${hours}:05:07`],
@@ -76,7 +107,7 @@ test('each answer becomes one interaction in either standard', () => {
     ['cmi.interactions.3.result', 'wrong'],
     ['cmi.interactions.3.latency', '0000:01:03.45'],
   ]);
-  assert.deepEqual(interactionElements('2004', 0, { ...given, chosen: 19 }), [
+  assert.deepEqual(interactionElements(SEVEN, '2004', 0, { ...given, chosen: 19 }), [
     ['cmi.interactions.0.id', 'quiz-16010'],
     ['cmi.interactions.0.type', 'choice'],
     ['cmi.interactions.0.description', 'transients, remedial quiz'],
@@ -86,9 +117,22 @@ test('each answer becomes one interaction in either standard', () => {
     ['cmi.interactions.0.result', 'correct'],
     ['cmi.interactions.0.latency', 'PT1M3.45S'],
   ]);
-  assert.equal(interactionElements('2004', 0, { ...given, page: 720 })[2][1], 'transients');
+  assert.equal(interactionElements(SEVEN, '2004', 0, { ...given, page: 720 })[2][1], 'transients');
+  assert.equal(interactionElements(ADDED, '2004', 0, { ...given, page: 10510 })[2][1], 'resonance, remedial quiz');
+  // With the quiz's words, SCORM 2004 names the choices and carries the
+  // question; SCORM 1.2 keeps the numbers.
+  const worded = { ...given, page: 720, chosen: 3, expected: 3, question: 'Which are characteristics of a transient?',
+    choices: ['The signal dies out', 'It has higher frequencies', 'It has lower frequencies'] };
+  const some = (elements, wanted) => elements.filter(([element]) => wanted.test(element));
+  assert.deepEqual(some(interactionElements(SEVEN, '2004', 0, worded), /description|response|pattern/), [
+    ['cmi.interactions.0.description', 'transients: Which are characteristics of a transient?'],
+    ['cmi.interactions.0.learner_response', 'F1-the-signal-dies-out[,]F2-it-has-higher-frequencies'],
+    ['cmi.interactions.0.correct_responses.0.pattern', 'F1-the-signal-dies-out[,]F2-it-has-higher-frequencies'],
+  ]);
+  assert.deepEqual(some(interactionElements(SEVEN, '1.2', 0, worded, scormTimespan), /response|pattern/),
+    [['cmi.interactions.0.student_response', '1,2'], ['cmi.interactions.0.correct_responses.0.pattern', '1,2']]);
   for (const standard of ['1.2', '2004']) {
-    const elements = interactionElements(standard, 0, { ...given, chosen: 0 }, scormTimespan);
+    const elements = interactionElements(SEVEN, standard, 0, { ...given, chosen: 0 }, scormTimespan);
     assert.equal(elements.length, standard === '1.2' ? 6 : 7, `${standard}: nothing selected, no response`);
     assert.ok(!elements.some(([element]) => /response$/.test(element)), standard);
   }

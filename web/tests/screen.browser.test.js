@@ -7,8 +7,8 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  NODE_MODULES, SITE, decodePng, nativeSnapshots, openPage, press, screenText, shownPage, useBrowserAndServer, waitForEnd,
-  waitForProgram,
+  COURSE, NODE_MODULES, SITE, decodePng, lessonRun, nativeSnapshots, openPage, pageAfter, press, screenText, shownPage,
+  useBrowserAndServer, waitForEnd, waitForProgram,
 } from './support.js';
 
 const shared = useBrowserAndServer({
@@ -52,8 +52,8 @@ test('tonweave on a phone: three waves entered, plotted and the program left by 
   ];
   for (const wave of waves) await tap(wave);
   const table = await screenText(page);
-  for (const [row, values] of [['1', /440\.00 5\.00 0$/], ['2', /880\.00 2\.50 90$/], ['3', /1320\.00 1\.00 180$/]])
-    assert.ok(table.some((line) => line.startsWith(`${row} `) && values.test(line)), `row ${row} in ${JSON.stringify(table)}`);
+  for (const row of ['1; 440.00 Hz; 5.00; 0 degrees', '2; 880.00 Hz; 2.50; 90 degrees', '3; 1320.00 Hz; 1.00; 180 degrees'])
+    assert.ok(table.includes(row), `${row} in ${JSON.stringify(table)}`);
 
   await tap(['0', 'Enter']);
   assert.equal((await screenText(page)).at(-1), 'Press Enter to return to the table.', 'the plot says what it waits for');
@@ -80,6 +80,98 @@ test('on a small phone held sideways tonweave keeps its keys in a row, the pictu
   assert.equal(shown.rows, 1, 'the keys in one row');
   assert.ok(shown.bottom <= shown.height, `the tools are in view (${shown.bottom} of ${shown.height})`);
   assert.ok(shown.picture >= shown.height / 2, `the picture is ${shown.picture} of ${shown.height} high`);
+  await context.close();
+});
+
+test('on a small phone held sideways both programs keep their keys in one row under the tallest picture', async () => {
+  const SMALL_SIDEWAYS = { viewport: { width: 568, height: 320 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  for (const program of ['acmodule', 'tonweave']) {
+    const { page, context } = await openPage(shared.browser,
+      shared.server.url(`/index.html?program=${program}&start`), {}, SMALL_SIDEWAYS);
+    await waitForProgram(page);
+    const shown = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      const keys = Array.from(document.querySelectorAll('#key-bar button'), box);
+      const inView = Array.from(document.querySelectorAll('#screen button:not([hidden]), #screen h1'), box);
+      return {
+        picture: box(document.getElementById('monitor')),
+        frameHeight: window.webCourse.frame().height,
+        rows: new Set(keys.map((key) => key.top)).size,
+        keysTop: Math.min(...keys.map((key) => key.top)),
+        inView: inView.every((b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight),
+      };
+    });
+    assert.equal(shown.rows, 1, `${program}: the keys in one row`);
+    assert.ok(shown.inView, `${program}: every key, tool and the heading in view`);
+    // Between the picture and the keys only the screen's padding and the keys' margin.
+    assert.ok(shown.picture.bottom <= shown.keysTop && shown.picture.height >= shown.keysTop - 20,
+      `${program}: the picture is ${shown.picture.height} high, the keys start at ${shown.keysTop}`);
+    if (program === 'tonweave') {
+      // tonweave's table is text of 25 rows.
+      const row = shown.picture.height / 25;
+      assert.ok(row >= 9.5, `a row of the table is ${row.toFixed(1)} pixels high`);
+      assert.equal(shown.frameHeight, 400, 'in its text mode');
+    }
+    await context.close();
+  }
+});
+
+test('on a phone held upright, Large text shows the words the screen reader gets under the picture, and is kept', async () => {
+  const { page, context, errors } = await openPage(shared.browser,
+    shared.server.url('/index.html?program=acmodule&start'), { 'acmodule.progress-cell': '140' }, PHONE);
+  await waitForProgram(page);
+  const measure = () => page.evaluate(() => {
+    const box = (id) => JSON.parse(JSON.stringify(document.getElementById(id).getBoundingClientRect()));
+    const text = document.getElementById('page-text');
+    return {
+      picture: box('monitor'), text: box('page-text'), keys: box('key-bar'),
+      html: text.innerHTML, live: document.getElementById('screen-text').innerHTML,
+      size: parseFloat(getComputedStyle(text.querySelector('p') || text).fontSize),
+      pressed: document.getElementById('large-text').getAttribute('aria-pressed'),
+    };
+  });
+  const before = await measure();
+  assert.equal(await page.isVisible('#page-text'), false, 'not until asked for');
+  assert.equal(before.pressed, 'false');
+  await page.tap('#large-text');
+  const shown = await measure();
+  assert.equal(shown.pressed, 'true');
+  // The same blocks as the live region, built by the same hand.
+  assert.equal(shown.html, shown.live, 'the live region\'s words');
+  const lines = await screenText(page, '#page-text');
+  assert.equal(lines[0], 'Page 140', 'the heading first');
+  assert.ok(lines[1].startsWith('Now we give the parts values'), lines[1]);
+  assert.ok(lines.some((line) => line.startsWith('Picture: A source E')), 'the picture in words');
+  assert.ok(shown.size >= 18, `at ${shown.size} pixels, against about 9 in the picture`);
+  assert.deepEqual(shown.picture, before.picture, 'the picture stays as it is');
+  assert.ok(shown.text.top >= shown.picture.bottom && shown.text.bottom <= shown.keys.top,
+    'between the picture and the keys');
+  assert.ok(shown.text.height > 300, `in the room that was black (${shown.text.height} pixels high)`);
+
+  await press(page, 'F10');
+  const next = await measure();
+  assert.equal(next.html, next.live, 'the next page');
+  assert.equal((await screenText(page, '#page-text'))[0], `Page ${pageAfter(140)}`);
+  await press(page, 'Escape');
+  await waitForEnd(page);
+
+  // Kept for the next visit, which resumes on a quiz: its choices with their marks.
+  const quiz = COURSE.mainQuizzes[0];
+  await page.evaluate((cell) => localStorage.setItem('acmodule.progress-cell', cell), String(quiz));
+  await page.goto(shared.server.url('/index.html?program=acmodule&start'));
+  await waitForProgram(page);
+  assert.equal((await measure()).pressed, 'true', 'kept for the next visit');
+  await press(page, 'F2');
+  const marked = await measure();
+  assert.equal(marked.html, marked.live);
+  const choices = await page.evaluate(() => Array.from(document.querySelectorAll('#page-text li'), (li) => li.textContent));
+  assert.equal(choices.length, COURSE.quizzes.get(quiz).choices, 'every choice');
+  assert.match(choices[1], /^F2: .+, marked$/);
+  assert.match(choices[0], /^F1: .+, not marked$/);
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await page.isVisible('#page-text'), false, 'held sideways, the picture has the room');
+  assert.equal(await page.isVisible('#large-text'), false);
+  assert.deepEqual(errors, []);
   await context.close();
 });
 
@@ -128,21 +220,47 @@ test('in an 800 x 450 LMS frame at ratio 1 the lesson is scaled smoothly, with n
 });
 
 test('the screen is named for assistive technology, and the focus goes on after a run', async () => {
+  const from = lessonRun(2);
   const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
-    { 'acmodule.progress-cell': '140' });
+    { 'acmodule.progress-cell': String(from) });
   await waitForProgram(page);
   assert.equal(await page.textContent('#screen h1'), 'acmodule');
   assert.equal(await page.getAttribute('#monitor', 'role'), 'application', 'typed keys pass a screen reader');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'monitor');
-  assert.equal(await page.title(), 'acmodule - page 140');
+  assert.equal(await page.title(), `acmodule - page ${from}`);
   await press(page, 'F10');
-  assert.equal(await page.title(), 'acmodule - page 150');
+  assert.equal(await page.title(), `acmodule - page ${pageAfter(from)}`);
   await press(page, 'Escape');
   await waitForEnd(page);
   assert.equal(await page.title(), 'AC circuits');
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.textContent]),
-    ['start-course', 'Resume at page 150']);
+    ['start-course', `Resume at page ${pageAfter(from)}`]);
   await context.close();
+});
+
+test('the page around the screen follows a light colour-scheme preference; the screen keeps its colours', async () => {
+  const seen = {};
+  for (const colorScheme of ['dark', 'light']) {
+    const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?program=acmodule&start'),
+      { 'acmodule.progress-cell': '140' }, { colorScheme });
+    await waitForProgram(page);
+    seen[colorScheme] = await page.evaluate(() => {
+      const canvas = document.getElementById('monitor');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return {
+        page: getComputedStyle(document.documentElement).backgroundColor,
+        text: getComputedStyle(document.getElementById('screen-title')).color,
+        screen: Array.from(pixels.subarray(0, 640 * 4 * 40)).join(),
+        described: document.querySelector('meta[name="description"]').content,
+      };
+    });
+    await context.close();
+  }
+  assert.equal(seen.dark.page, 'rgb(0, 0, 0)');
+  assert.notEqual(seen.light.page, seen.dark.page, 'a light page');
+  assert.notEqual(seen.light.text, seen.dark.text);
+  assert.equal(seen.light.screen, seen.dark.screen, 'the same screen');
+  assert.match(seen.light.described, /^AC circuits for audio electronics students/);
 });
 
 test('sound that the browser holds back is told under the screen', async () => {

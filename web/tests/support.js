@@ -4,8 +4,10 @@
 //
 // The environment names the builds (web/test sets it): ACM_WEB_SITE the
 // built site, ACM_WEB_PACKAGE and ACM_WEB_PACKAGE_2004 its SCORM 1.2 and
-// SCORM 2004 packages, ACM_NATIVE_BIN the native programs,
-// ACM_WEB_NODE_MODULES the installed node packages.
+// SCORM 2004 packages, ACM_NATIVE_BIN the native programs (with list_pages
+// and the course description), ACM_WEB_NODE_MODULES the installed node
+// packages.  Every walk through the course takes its pages from the page
+// graph and the course description, never from a list of its own.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -17,6 +19,7 @@ import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
 import { cellMemory, launchArgument } from '../site/course.js';
+import { parseCourse } from '../site/record.js';
 
 function required(name) {
   const value = process.env[name];
@@ -34,6 +37,76 @@ const { chromium } = require('playwright-core');
 
 export const { LAUNCH_TAG } = await import(pathToFileURL(path.join(SITE, 'build_info.js')).href);
 
+// The course the site was built with, as its start page reads it.
+export const COURSE = parseCourse(
+  (await import(pathToFileURL(path.join(SITE, 'course_description.js')).href)).COURSE_DESCRIPTION);
+
+// The page graph as the native list_pages prints it: page -> {page, kind,
+// next, nextIfWrong, choices, expected}, a quiz's expected answer a mask
+// with bit 0 for F1.
+export const PAGES = new Map(execFileSync(path.join(NATIVE_BIN, 'list_pages'), { encoding: 'utf8' }).trim().split('\n')
+  .map((line) => {
+    const [page, kind, next, nextIfWrong, choices, expected] = line.split(' ');
+    return [Number(page), { page: Number(page), kind, next: Number(next), nextIfWrong: Number(nextIfWrong),
+      choices: Number(choices), expected: Number(expected) }];
+  }));
+
+// The page `steps` F10s after a lesson page.
+export function pageAfter(page, steps = 1) {
+  for (let i = 0; i < steps; ++i) page = PAGES.get(page).next;
+  return page;
+}
+
+// The lesson page that leads on to `page`.
+export function pageBefore(page) {
+  for (const row of PAGES.values()) if (row.kind === 'lesson' && row.next === page) return row.page;
+  throw new Error(`no lesson page leads to ${page}`);
+}
+
+// The first page of the course from which `count` lesson pages follow one
+// another, for walks that only page with F10 and F9.
+export function lessonRun(count) {
+  for (let page = COURSE.first; PAGES.has(page); page = PAGES.get(page).next) {
+    let run = 0;
+    for (let at = page; run < count && PAGES.get(at)?.kind === 'lesson'; at = PAGES.get(at).next) ++run;
+    if (run === count) return page;
+  }
+  throw new Error(`no ${count} lesson pages in a row`);
+}
+
+// The choices of an answer mask, [1, 3] for 5, and the keys that select them.
+export const choices = (mask) => [1, 2, 3, 4, 5].filter((choice) => mask & (1 << (choice - 1)));
+export const answerKeys = (mask) => choices(mask).map((choice) => `F${choice}`);
+
+// A wrong answer to a quiz: its first choice that is not in the right answer.
+export const wrongAnswer = (quiz) => 1 << (choices(~PAGES.get(quiz).expected & 31)[0] - 1);
+
+// The keys of a walk through the course from `from`: F10 on lesson and
+// demonstration pages; on a quiz the answer `answer(page)` gives (a mask),
+// or the right one when it gives null.  It ends before the page where
+// `stop(page)` holds, or once the module is completed.  Returns {keys,
+// answers: [[quiz, chosen choices, expected choices]...], at: the page it
+// ended before}.
+export function walkCourse(from, { answer = () => null, stop = () => false } = {}) {
+  const keys = [];
+  const answers = [];
+  let page = from;
+  for (let steps = 0; PAGES.has(page) && !stop(page); ++steps) {
+    if (steps > 10 * PAGES.size) throw new Error(`the walk from ${from} does not end`);
+    const row = PAGES.get(page);
+    if (row.kind !== 'quiz') {
+      keys.push('F10');
+      page = row.next;
+      continue;
+    }
+    const chosen = answer(page) ?? row.expected;
+    keys.push(...answerKeys(chosen), 'F10');
+    answers.push([page, choices(chosen), choices(row.expected)]);
+    page = chosen === row.expected ? row.next : row.nextIfWrong;
+  }
+  return { keys, answers, at: page };
+}
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -42,11 +115,48 @@ const TYPES = {
   '.xml': 'application/xml',
 };
 
+// A slow link: each response waits `latencyMs`, then every body shares
+// `bitsPerSecond`: each response takes the link for one piece at a time,
+// and asks for the next piece's turn once the last has gone.
+function pacedLink({ latencyMs, bitsPerSecond }) {
+  const PIECE = 4096;
+  let freeAt = 0;
+  const sendFrom = (response, body, at) => {
+    if (at >= body.length) {
+      response.end();
+      return;
+    }
+    const piece = body.subarray(at, at + PIECE);
+    freeAt = Math.max(freeAt, performance.now()) + (piece.length * 8 * 1000) / bitsPerSecond;
+    setTimeout(() => {
+      response.write(piece);
+      sendFrom(response, body, at + PIECE);
+    }, freeAt - performance.now());
+  };
+  return (response, status, headers, body) => setTimeout(() => {
+    response.writeHead(status, headers);
+    sendFrom(response, body, 0);
+  }, latencyMs);
+}
+
 // Serves folders under URL prefixes ({'/site/': folder, ...}) on a free port;
 // while `down` is set every request is cut off, as by a dropped network.
-export async function serve(folders) {
+// `requests` lists the address of every request that came, in order.
+// Options: `link` ({latencyMs, bitsPerSecond}) paces the responses as a slow
+// link would; with `compressed` a file's brotli or gzip copy beside it is
+// sent where the browser takes it, as a server set up for the site does;
+// with `revalidate` the browser is told to check every file with the server
+// before it uses its own copy (answered "not modified" when it is the same),
+// as many servers and LMSs do.
+export async function serve(folders, { link = null, compressed = false, revalidate = false } = {}) {
   const state = { down: false };
+  const requests = [];
+  const pace = link ? pacedLink(link) : (response, status, headers, body) => {
+    response.writeHead(status, headers);
+    response.end(body);
+  };
   const server = http.createServer((request, response) => {
+    requests.push(request.url);
     if (state.down) {
       request.socket.destroy();
       return;
@@ -59,12 +169,30 @@ export async function serve(folders) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((name) => name.trim().split(';')[0]);
+    const copy = compressed && [['br', '.br'], ['gzip', '.gz']]
+      .find(([encoding, suffix]) => accepted.includes(encoding) && fs.existsSync(file + suffix));
+    if (copy) {
+      headers['Content-Encoding'] = copy[0];
+      headers.Vary = 'Accept-Encoding';
+    }
+    const sent = copy ? file + copy[1] : file;
+    if (revalidate) {
+      const { size, mtimeMs } = fs.statSync(sent);
+      headers.ETag = `"${size}-${Math.floor(mtimeMs)}"`;
+      headers['Cache-Control'] = 'no-cache';
+      if (request.headers['if-none-match'] === headers.ETag) {
+        pace(response, 304, headers, Buffer.alloc(0));
+        return;
+      }
+    }
+    pace(response, 200, headers, fs.readFileSync(sent));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: (route) => `http://127.0.0.1:${server.address().port}${route}`,
+    requests,
     setDown: (down) => { state.down = down; },
     close: () => new Promise((resolve) => {
       server.close(resolve);
@@ -130,7 +258,8 @@ export async function waits(target) {
 }
 
 export async function waitForProgram(target, count = 1) {
-  await target.waitForFunction((n) => window.webCourse.running() && window.webCourse.waits >= n, count);
+  await target.waitForFunction((n) => window.webCourse && window.webCourse.running() && window.webCourse.waits >= n,
+    count);
 }
 
 export async function waitForEnd(target) {
@@ -155,19 +284,20 @@ export async function type(page, text, frame = page) {
   for (const character of text) await press(page, character === '\n' ? 'Enter' : character, frame);
 }
 
-export async function screenText(frame) {
-  return frame.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen-text p'), (p) => p.textContent));
+// The live region's blocks (or those of `region`, such as the large text)
+// as lines: the heading, each paragraph, each choice, and each row of a
+// table with its cells joined by "; ".
+export async function screenText(frame, region = '#screen-text') {
+  return frame.evaluate((region) =>
+    Array.from(document.querySelectorAll(`${region} :is(h2, p, li, tr)`), (block) =>
+      (block.tagName === 'TR' ? Array.from(block.cells, (cell) => cell.textContent).join('; ') : block.textContent)),
+  region);
 }
 
-// The page number on acmodule's status line, or null.
+// The page number of acmodule's screen as its description heads it, or null.
 export async function shownPage(frame) {
-  const lines = await screenText(frame);
-  for (const line of lines) {
-    const match = /OKU Page #\s*(\d+)/.exec(line);
-    if (match) return Number(match[1]);
-  }
-  return null;
+  const match = /^Page (\d+)$/.exec((await screenText(frame))[0] || '');
+  return match ? Number(match[1]) : null;
 }
 
 // The palette indices on the page's screen now.
@@ -278,4 +408,57 @@ export function firstDifference(web, native) {
     }
   }
   return null;
+}
+
+// What a screen reader is given of the element at `selector` (in the page,
+// not in a frame): Chromium's own accessibility tree below it, as lines. A
+// heading reads "heading 2: Page 140", a paragraph its text, a list
+// "list: NAME" and then "item: TEXT" for each item, a table "table" and then
+// "head: a | b" or "row: a | b" for each row.  What the tree leaves out
+// (hidden, or only for show) is not read.
+export async function spoken(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { node } = await cdp.send('DOM.describeNode', { nodeId });
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const top = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+    if (!top) throw new Error(`${selector} is not in the accessibility tree`);
+    const role = (n) => (n.role ? n.role.value : '');
+    const name = (n) => (n.name ? String(n.name.value) : '');
+    const kids = (n) => (n.childIds || []).map((id) => byId.get(id)).filter(Boolean);
+    const text = (n) => {
+      if (n.ignored) return kids(n).map(text).join('');
+      if (role(n) === 'StaticText') return name(n);
+      return kids(n).map(text).join('');
+    };
+    const lines = [];
+    const read = (n) => {
+      if (n.ignored) {
+        kids(n).forEach(read);
+        return;
+      }
+      const level = (n.properties || []).find((p) => p.name === 'level');
+      switch (role(n)) {
+        case 'heading': lines.push(`heading ${level ? level.value.value : ''}: ${name(n) || text(n)}`); return;
+        case 'paragraph': case 'StaticText': lines.push(text(n)); return;
+        case 'list': lines.push(`list: ${name(n)}`); kids(n).forEach(read); return;
+        case 'listitem': lines.push(`item: ${text(n)}`); return;
+        case 'table': lines.push('table'); kids(n).forEach(read); return;
+        case 'row': {
+          const cells = kids(n).filter((c) => !c.ignored);
+          const head = cells.length > 0 && cells.every((c) => role(c) === 'columnheader');
+          lines.push(`${head ? 'head' : 'row'}: ${cells.map((c) => name(c) || text(c)).join(' | ')}`);
+          return;
+        }
+        default: kids(n).forEach(read);
+      }
+    };
+    kids(top).forEach(read);
+    return lines.filter((line) => line !== '');
+  } finally {
+    await cdp.detach();
+  }
 }

@@ -24,17 +24,14 @@ async function open(route, options = {}) {
   return { context, page, errors };
 }
 
-// The table's rows as the screen shows them, blanks squeezed: "1 440.00 5.00 0".
+// The table as tonweave describes it: a row for each entry that holds a
+// wave ("1; 440.00 Hz; 5.00; 0 degrees"), then the line that names the empty ones.
 async function tableRows(page) {
-  const rows = [];
-  for (const line of await screenText(page)) {
-    const row = line.trim().replace(/\s+/g, ' ');
-    if (/^\d+( |$)/.test(row) && !/^\d+ [A-Z]/.test(row)) rows.push(row);
-  }
-  return rows.slice(0, 10);
+  const lines = await screenText(page);
+  return lines.filter((line) => /^\d+; /.test(line)).concat(lines.filter((line) => / empty\.$/.test(line)));
 }
 
-const FIRST_ROWS = ['1 440.00 5.00 0', '2', '3 1320.50 2.00 90', '4'];
+const FIRST_ROWS = ['1; 440.00 Hz; 5.00; 0 degrees', '3; 1320.50 Hz; 2.00; 90 degrees', 'Entries 2 and 4 to 10 are empty.'];
 
 test('a link with waves fills the table: described on the start page, then in tonweave', async () => {
   const { context, page, errors } = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90');
@@ -44,12 +41,12 @@ test('a link with waves fills the table: described on the start page, then in to
   assert.equal(await page.isVisible('#waves-problem'), false);
   await page.click('#start-tonweave');
   await waitForProgram(page);
-  assert.deepEqual((await tableRows(page)).slice(0, 4), FIRST_ROWS);
+  assert.deepEqual(await tableRows(page), FIRST_ROWS);
   await context.close();
 
   const started = await open('/index.html?program=tonweave&waves=440:5:0,0:0:0,1320.5:2:90&start');
   await waitForProgram(started.page);
-  assert.deepEqual((await tableRows(started.page)).slice(0, 4), FIRST_ROWS, 'with &start at once');
+  assert.deepEqual(await tableRows(started.page), FIRST_ROWS, 'with &start at once');
   assert.deepEqual([...errors, ...started.errors], []);
   await started.context.close();
 });
@@ -73,7 +70,7 @@ test('a malformed waves link is reported on the start page and starts nothing', 
     // Started by hand, tonweave has the empty table.
     await page.click('#start-tonweave');
     await waitForProgram(page);
-    assert.deepEqual((await tableRows(page)).slice(0, 2), ['1', '2'], waves);
+    assert.deepEqual(await tableRows(page), ['All ten entries are empty.'], waves);
     assert.deepEqual(errors, [], waves);
     await context.close();
   }
@@ -92,7 +89,8 @@ test('Copy link gives the table as it stands, and that link opens it again', asy
 
   await page.goto(`${expected}&start`);
   await waitForProgram(page);
-  assert.deepEqual((await tableRows(page)).slice(0, 3), ['1 440.00 5.00 0', '2 660.00 2.50 90', '3']);
+  assert.deepEqual(await tableRows(page),
+    ['1; 440.00 Hz; 5.00; 0 degrees', '2; 660.00 Hz; 2.50; 90 degrees', 'Entries 3 to 10 are empty.']);
 
   // An emptied table is a link without waves.
   await type(page, '22\n');
@@ -139,6 +137,11 @@ test('while a plot is shown, its sum and its picture download as natively', asyn
     most = Math.max(most, Math.abs(wav.bytes.readInt16LE(at) - native.wav.readInt16LE(at)));
   assert.ok(most <= 1, `samples differ by up to ${most}`);
 
+  assert.equal(await page.textContent('#tools-status'), 'tonweave-sum.wav has been offered to the browser\'s ' +
+    'downloads. If it does not arrive, the browser may be asking, beside the address bar, whether this site may ' +
+    'download files.');
+  assert.equal(await page.locator('#tools-status a').count(), 0, 'no link out of a page of its own');
+
   const picture = await downloaded(page, '#download-picture');
   assert.equal(picture.name, 'tonweave-plot.png');
   const shown = decodePng(picture.bytes);
@@ -147,6 +150,43 @@ test('while a plot is shown, its sum and its picture download as natively', asyn
 
   await type(page, '\n');
   assert.deepEqual(await disabled(), [true, true], 'back at the table');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('in a frame that holds downloads back, the page says what to do and links to tonweave in a tab of its own', async () => {
+  const waves = '440:5:0,1320:2:90';
+  const context = await shared.browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  // An LMS's frame, sandboxed without allow-downloads.
+  await page.route('**/framed.html', (route) => route.fulfill({
+    contentType: 'text/html',
+    body: '<!doctype html><title>LMS</title><iframe sandbox="allow-scripts allow-same-origin allow-popups" ' +
+      `width="900" height="700" src="/index.html?program=tonweave&waves=${waves}&start"></iframe>`,
+  }));
+  await page.goto(shared.server.url('/framed.html'));
+  const frame = page.frame({ url: /index\.html/ });
+  await waitForProgram(frame);
+  await type(page, '0\n', frame);
+  let arrived = false;
+  page.on('download', () => { arrived = true; });
+  await frame.click('#download-wav');
+  await page.waitForTimeout(1000);
+  assert.equal(arrived, false, 'the sandbox holds the file back');
+  assert.equal(await frame.textContent('#tools-status'), 'tonweave-sum.wav has been offered to the browser\'s ' +
+    'downloads. If it does not arrive, the frame around this page may not allow downloads: open tonweave in a tab ' +
+    'of its own with this table, plot it and download it there. Should the download be held back there too, press ' +
+    'Copy link and paste the link into a new tab yourself.');
+  const away = frame.locator('#tools-status a');
+  assert.equal(await away.getAttribute('target'), '_blank');
+  assert.equal(await away.getAttribute('href'), shared.server.url(`/index.html?program=tonweave&waves=${waves}&start`));
+
+  const [tab] = await Promise.all([context.waitForEvent('page'), away.click()]);
+  await waitForProgram(tab);
+  assert.deepEqual(await tableRows(tab),
+    ['1; 440.00 Hz; 5.00; 0 degrees', '2; 1320.00 Hz; 2.00; 90 degrees', 'Entries 3 to 10 are empty.']);
   assert.deepEqual(errors, []);
   await context.close();
 });
