@@ -82,6 +82,23 @@ const Translation* find_translation(const char* context, std::string_view englis
     return &*found;
 }
 
+std::string fill(const char* text, std::initializer_list<std::string> values) {
+    std::string out;
+    auto value = values.begin();
+    for (const char* c = text; *c; ++c) {
+        if (c[0] == '%' && c[1] == '%') {
+            out += '%';
+            ++c;
+        } else if (c[0] == '%' && c[1] == 's' && value != values.end()) {
+            out += *value++;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
 const char* tr(const char* context, const char* english) {
     const Translation* translation = find_translation(context, english);
     return translation ? translation->text : english;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -52,5 +53,8 @@ const char* tr(const char* context, const char* english);
 // Lines to show for a message of several lines: its translation's lines
 // (`places` at most, the rest empty), else the English ones unchanged.
 void tr_lines(const std::string& context, const char** lines, int places);
+// A message's text with each "%s" replaced by the next of `values`, in
+// order ("%%" is a percent sign): for messages that name files and values.
+std::string fill(const char* text, std::initializer_list<std::string> values);
 
 }  // namespace pc

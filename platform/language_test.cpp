@@ -71,3 +71,23 @@ TEST(Language, AMessageShowsItsTranslationElseItsEnglish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Language, FillPutsTheValuesInOrderAndKeepsTheRest) {
+    const struct {
+        const char* text;
+        std::initializer_list<std::string> values;
+        const char* filled;
+    } cases[] = {
+        {"cannot read %s: %s", {"a.txt", "there is no such file"}, "cannot read a.txt: there is no such file"},
+        {"wave %s: %s", {"3", "the phase 400 is not a whole number from 0 to 360"},
+         "wave 3: the phase 400 is not a whole number from 0 to 360"},
+        {"100%% of %s", {"50%s"}, "100% of 50%s"},   // a value is not filled in again
+        {"%s and %s", {"one"}, "one and %s"},       // fewer values than places
+        {"%d stays", {"x"}, "%d stays"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pc::fill(c.text, c.values), c.filled) << c.text;
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 //   line is the heading that names the screen: "Page 140" for every page of
 //   acmodule, quizzes and sweeps included; "tonweave: the table of waves"
 //   and "tonweave: the plot" for tonweave's two screens.
-// - A line "Picture: ..." is the description of one picture (one line a
+// - A line "Picture: ..." (in English) is the description of one picture (one line a
 //   picture, in drawing order).
 // - A line "Choice F2: TEXT (marked)" or "Choice F2: TEXT (not marked)" is
 //   one choice of a quiz, with its key.
@@ -19,6 +19,9 @@
 //   following line "Row: a; b; c" one row, its cells in the same order.
 // - Every other line is a paragraph: a page's lines joined as the text reads,
 //   a sweep's readings, a prompt, a refusal.
+// - The lines are said in the language the screen shows (pc::tr); the
+//   heading and the "Choice", "Table" and "Row" forms, which the browser
+//   reads, are the same in every language.
 // - Events said since the last wait follow the screen's lines.
 //
 // With --describe, standard output gets, at each wait: when the heading is

@@ -109,6 +109,10 @@ msgstr ""
 msgctxt "status"
 msgid "Page #%5d"
 msgstr ""
+
+msgctxt "description pic_resistor_flat"
+msgid "A resistor."
+msgstr ""
 )";
 
 Compiled compile(const std::string& catalogue) {
@@ -156,13 +160,74 @@ msgid "Page #%5d"
 msgstr "Page nº%5d"
 )");
     ASSERT_EQ(compiled.status, 0) << compiled.said;
-    EXPECT_EQ(compiled.said, "fr: 2 of 4 messages translated, 2 shown in English\n");
+    EXPECT_EQ(compiled.said, "fr: 2 of 5 messages translated, 3 shown in English\n");
     EXPECT_NE(compiled.source.find("{\"fr\","), std::string::npos);
     // The page's lines, é in the lesson faces' ISO 8859-1; º in code page 437.
     EXPECT_NE(compiled.source.find("{\"Un\", \"Deux \\351t\\351\"}"), std::string::npos) << compiled.source;
     EXPECT_NE(compiled.source.find("\"Page n\\247%5d\""), std::string::npos) << compiled.source;
     for (const char* left_out : {"Flou", "Disparu"})
         EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
+}
+
+// A description is said, not drawn: it keeps its UTF-8, letters no face
+// has included.
+TEST(Translations, ADescriptionKeepsItsUtf8) {
+    const Compiled compiled = compile(R"(msgctxt "description pic_resistor_flat"
+msgid "A resistor."
+msgstr "Un résistor à 0,5 € ‒ ça marche."
+)");
+    ASSERT_EQ(compiled.status, 0) << compiled.said;
+    EXPECT_NE(compiled.source.find("\"Un r\\303\\251sistor \\303\\240 0,5 \\342\\202\\254"), std::string::npos)
+        << compiled.source;
+}
+
+// The screen said in words follows the language: the page's text from the
+// lesson faces and the keys from the cell fonts, both said in UTF-8; what the
+// catalogue lacks is said in English.
+TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
+    const course::CourseRun course = run_course(10, "<F10><F10><F10><F10><ESC>", {"--language=de", "--describe"});
+    const std::string& said = course.run.out;
+    for (const char* line : {"Page 10\nWillkommen im dritten Modul des Ohmicor-Kurses von KOV.",
+                             "In diesen Schaltungen blieben Spannungen und Ströme konstant.",
+                             "\nF10 Weiter...ESC Beenden...\n",
+                             "Page 30\nThe second module brought in quantities",
+                             "\nPicture: A resistor, drawn as a zigzag,"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
+}
+
+// The course shell says its messages from the build's shell-messages/LANG.txt
+// beside acmodule, in the language acmodule speaks; English where a language
+// has no file or the locale is C.
+TEST(Translations, TheCourseShellSpeaksTheLanguageAcmoduleSpeaks) {
+    const std::string work = make_temp_dir("shelllanguage");
+    std::filesystem::create_directories(work + "/bin/shell-messages");
+    std::filesystem::create_symlink(program_path("acmodule"), work + "/bin/acmodule");
+    std::filesystem::copy_file(std::filesystem::path(program_path("acmodule")).parent_path() / "course.txt",
+                               work + "/bin/course.txt");
+    std::ofstream(work + "/bin/shell-messages/fr.txt") << "course-shell-messages 1\n"
+                                                          "You will resume at page %s.\n"
+                                                          "Vous reprendrez à la page %s.\n";
+    const struct {
+        const char* environment;
+        const char* option;
+        const char* said;
+    } cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "--language=fr", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE=fr:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE= LC_ALL=fr_CA.UTF-8 LC_MESSAGES= LANG=", "", "Vous reprendrez à la page 20.\n"},
+        {"LANGUAGE=fr LC_ALL= LC_MESSAGES= LANG=C", "", "You will resume at page 20.\n"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "--language=de", "You will resume at page 20.\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work + "/student");
+        const std::string said = command_output(
+            "cd '" + work + "' && env " + c.environment + " '" + source_path("shell/course-shell") +
+            "' --acmodule=bin/acmodule --tag='" + ACMODULE_LAUNCH_TAG + "' --state=student --headless " +
+            "--keys='<F10><ESC>' " + c.option + " </dev/null 2>/dev/null");
+        EXPECT_EQ(said, c.said) << c.environment << " " << c.option;
+    }
+    std::filesystem::remove_all(work);
 }
 
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {

@@ -36,9 +36,15 @@ constexpr int16_t REAL_DECIMALS = 2;
 constexpr int16_t PHASE_WIDTH = 3;
 
 // What a value refused with a beep is said to have to be.
-const char* const FREQUENCY_REFUSED = "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.";
-const char* const AMPLITUDE_REFUSED = "Refused with a beep: the amplitude must be a number from 0 to 10.";
-const char* const PHASE_REFUSED = "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.";
+const char* frequency_refused() {
+    return pc::tr("describe", "Refused with a beep: the frequency must be a number from 0 to 20000 Hz.");
+}
+const char* amplitude_refused() {
+    return pc::tr("describe", "Refused with a beep: the amplitude must be a number from 0 to 10.");
+}
+const char* phase_refused() {
+    return pc::tr("describe", "Refused with a beep: the phase must be a whole number from 0 to 360 degrees.");
+}
 
 // Commands the prompt takes: 0 to 10, 22 and 99; others are asked again.
 bool is_command(int16_t number) {
@@ -148,7 +154,7 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
         restore_cursor();
         read_int_line(value, converted);
         if (converted && value >= low && value <= high) break;
-        pc::describe_event(PHASE_REFUSED);
+        pc::describe_event(phase_refused());
         error_beep();
     }
     restore_cursor();
@@ -159,16 +165,16 @@ void ask_int(int16_t& value, int16_t low, int16_t high) {
 
 void edit_entry(int16_t n) {
     SineEntry& entry = sine_table[n - 1];
-    write_prompt(pc::tr("screen", "Enter Frequency #"), n, 2, "0-20K Hz, 0 empties the entry");
-    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, FREQUENCY_REFUSED);
+    write_prompt(pc::tr("screen", "Enter Frequency #"), n, 2, pc::tr("describe", "0-20K Hz, 0 empties the entry"));
+    ask_real(entry.frequency, 0, HIGHEST_FREQUENCY, frequency_refused());
     if (!(entry.frequency > DELETED_AT_OR_BELOW)) {
         entry.amplitude = 0;
         entry.phase = 0;
         return;
     }
-    write_prompt(pc::tr("screen", "Enter Amplitude #"), n, 0, "0-10");
-    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, AMPLITUDE_REFUSED);
-    write_prompt(pc::tr("screen", "Enter Phase #"), n, 0, "0-360 degrees");
+    write_prompt(pc::tr("screen", "Enter Amplitude #"), n, 0, pc::tr("describe", "0-10"));
+    ask_real(entry.amplitude, 0, HIGHEST_AMPLITUDE, amplitude_refused());
+    write_prompt(pc::tr("screen", "Enter Phase #"), n, 0, pc::tr("describe", "0-360 degrees"));
     ask_int(entry.phase, 0, HIGHEST_PHASE);
 }
 
@@ -194,7 +200,8 @@ void show_entry_screen() {
         save_cursor();
         std::string said = pc::utf8_of_cells(command_prompt);
         while (!said.empty() && said.back() == ' ') said.pop_back();
-        describe_prompt(said + " 1-10 edits that entry.");
+        // TRANSLATORS: said after the prompt "Which do you wish to change?...".
+        describe_prompt(said + " " + pc::tr("describe", "1-10 edits that entry."));
         bool converted = false;
         do {
             restore_cursor();

@@ -10,10 +10,13 @@
 #include <cstring>
 
 #include "platform/file_write.h"
+#include "platform/language.h"
 
 namespace {
 
-std::string failure(const std::string& path, int code) { return "cannot write " + path + ": " + std::strerror(code); }
+std::string failure(const std::string& path, int code) {
+    return pc::fill(pc::tr("message", "cannot write %s: %s"), {path, std::strerror(code)});
+}
 
 bool is_folder(const std::string& path) {
     struct stat info {};
@@ -35,7 +38,7 @@ std::string canonical_place(const std::string& path) {
 
 bool replace_file(const std::string& path, const std::function<bool(int fd)>& write, std::string& error) {
     if (is_folder(path)) {
-        error = "cannot write " + path + ": it is a folder";
+        error = pc::fill(pc::tr("message", "cannot write %s: it is a folder"), {path});
         return false;
     }
     if (pc::replace_file(path, write, true)) return true;
@@ -50,7 +53,7 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
 
 bool can_write_file(const std::string& path, std::string& error) {
     if (is_folder(path)) {
-        error = "cannot write " + path + ": it is a folder";
+        error = pc::fill(pc::tr("message", "cannot write %s: it is a folder"), {path});
         return false;
     }
     // A pipe or a device is written into, not replaced: nothing is made beside it.

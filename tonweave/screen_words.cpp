@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
+#include "platform/trace.h"
 #include "sine_table.h"
 #include "waveform_plot.h"
 
@@ -13,6 +15,23 @@ std::string number(const char* format, double value) {
     return text;
 }
 
+// A said text of the selected language with its %s filled in.
+std::string filled(const char* format, const std::string& a, const std::string& b = "",
+                   const std::string& c = "", const std::string& d = "") {
+    char text[400];
+    std::snprintf(text, sizeof text, format, a.c_str(), b.c_str(), c.c_str(), d.c_str());
+    return text;
+}
+
+// "4", "4 and 6", "2, 5 and 7": the last two joined as the language joins them.
+std::string listed(const std::vector<std::string>& parts) {
+    std::string text;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
+    // TRANSLATORS: the last two items of a list, "2, 5 and 7".
+    return parts.size() < 2 ? text + (parts.empty() ? "" : parts[0])
+                            : filled(pc::tr("describe", "%s and %s"), text, parts.back());
+}
+
 // "4", "4 and 6", "2, 5 and 7 to 10": runs of three or more as ranges.
 std::string entry_list(const std::vector<int>& entries) {
     std::vector<std::string> parts;
@@ -20,23 +39,26 @@ std::string entry_list(const std::vector<int>& entries) {
         size_t j = i;
         while (j + 1 < entries.size() && entries[j + 1] == entries[j] + 1) ++j;
         if (j - i >= 2) {
-            parts.push_back(std::to_string(entries[i]) + " to " + std::to_string(entries[j]));
+            // TRANSLATORS: a run of table entries, "2 to 5".
+            parts.push_back(filled(pc::tr("describe", "%s to %s"), std::to_string(entries[i]),
+                                   std::to_string(entries[j])));
         } else {
             for (size_t k = i; k <= j; ++k) parts.push_back(std::to_string(entries[k]));
         }
         i = j + 1;
     }
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text;
+    return listed(parts);
 }
 
 }  // namespace
 
 std::vector<std::string> table_words() {
-    std::vector<std::string> words = {"tonweave: the table of waves", "FREQUENCY SYNTHESIS PROGRAM",
-                                      "Table: entry; frequency (0-20K Hz); amplitude (0-10); phase (0-360 degrees)"};
+    // The heading and the "Table: " and "Row: " forms are the same in every
+    // language: the browser reads them.
+    std::vector<std::string> words = {
+        "tonweave: the table of waves", pc::utf8_of_cells(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM")),
+        // TRANSLATORS: the table's column heads as said, separated by "; ".
+        std::string("Table: ") + pc::tr("describe", "entry; frequency (0-20K Hz); amplitude (0-10); phase (0-360 degrees)")};
     std::vector<int> empty;
     for (int n = 1; n <= SINE_COUNT; ++n) {
         const SineEntry& entry = sine_table[n - 1];
@@ -44,12 +66,13 @@ std::vector<std::string> table_words() {
             empty.push_back(n);
             continue;
         }
-        words.push_back("Row: " + std::to_string(n) + "; " + number("%.2f", entry.frequency) + " Hz; " +
-                        number("%.2f", entry.amplitude) + "; " + std::to_string(entry.phase) + " degrees");
+        // TRANSLATORS: one row of the table: entry, frequency, amplitude, phase, separated by "; ".
+        words.push_back("Row: " + filled(pc::tr("describe", "%s; %s Hz; %s; %s degrees"), std::to_string(n),
+                                         number("%.2f", entry.frequency), number("%.2f", entry.amplitude), std::to_string(entry.phase)));
     }
-    if (empty.size() == static_cast<size_t>(SINE_COUNT)) words.push_back("All ten entries are empty.");
-    else if (empty.size() == 1) words.push_back("Entry " + entry_list(empty) + " is empty.");
-    else if (!empty.empty()) words.push_back("Entries " + entry_list(empty) + " are empty.");
+    if (empty.size() == static_cast<size_t>(SINE_COUNT)) words.push_back(pc::tr("describe", "All ten entries are empty."));
+    else if (empty.size() == 1) words.push_back(filled(pc::tr("describe", "Entry %s is empty."), entry_list(empty)));
+    else if (!empty.empty()) words.push_back(filled(pc::tr("describe", "Entries %s are empty."), entry_list(empty)));
     return words;
 }
 
@@ -57,19 +80,24 @@ std::vector<std::string> plot_words() {
     std::vector<std::string> frequencies;
     for (const SineEntry& entry : sine_table)
         if (is_plotted(entry)) frequencies.push_back(number("%g", entry.frequency));
-    std::string list;
-    for (size_t i = 0; i < frequencies.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == frequencies.size() ? " and " : ", ") + frequencies[i];
+    const std::string list = listed(frequencies);
     const PlotColours colours = plot_colours(graph_mode);
-    const char* component = colours.component == colours.sum ? "white" : "red";
-    const std::string waves = frequencies.size() == 1
-                                  ? "One wave, " + list + " Hz, drawn in " + component + ", and the sum in white over it"
-                                  : std::to_string(frequencies.size()) + " waves, " + list + " Hz, each drawn in " +
-                                        component + ", and their sum in white";
+    const bool white = colours.component == colours.sum;
+    // TRANSLATORS: the plot said in words: the waves' frequencies, then the
+    // colour each is drawn in where the screen has colours.
+    const char* waves_format =
+        frequencies.size() == 1
+            ? white ? pc::tr("describe", "One wave, %s Hz, drawn in white, and the sum in white over it")
+                    : pc::tr("describe", "One wave, %s Hz, drawn in red, and the sum in white over it")
+        : white ? pc::tr("describe", "%s waves, %s Hz, each drawn in white, and their sum in white")
+                : pc::tr("describe", "%s waves, %s Hz, each drawn in red, and their sum in white");
+    const std::string waves = frequencies.size() == 1 ? filled(waves_format, list)
+                                                      : filled(waves_format, std::to_string(frequencies.size()), list);
     const double period_ms = 1000 / lowest_frequency;
     return {"tonweave: the plot",
-            "Picture: " + waves + ", in a frame with a dotted centre line; the plot spans one period of the lowest " +
-                "frequency, " + number("%g", lowest_frequency) + " Hz (" +
-                number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms) + " ms).",
-            "Press Enter to return to the table."};
+            pc::tr("describe", "Picture: ") +
+                filled(pc::tr("describe", "%s, in a frame with a dotted centre line; the plot spans one period of "
+                                          "the lowest frequency, %s Hz (%s ms)."),
+                       waves, number("%g", lowest_frequency), number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms)),
+            pc::tr("describe", "Press Enter to return to the table.")};
 }

@@ -132,7 +132,7 @@ OwnOptions take_own_options(int argc, char** argv, std::vector<char*>& rest) {
 std::string prepare_table(const OwnOptions& options, SineTable& start) {
     std::string error;
     if (!options.table_file.empty() && !load_wave_table(options.table_file, start, error)) return error;
-    if (options.has_waves && !parse_wave_link(options.waves, start, error)) return "--waves: " + error;
+    if (options.has_waves && !parse_wave_link(options.waves, start, error)) return pc::fill(pc::tr("message", "--waves: %s"), {error});
     for (const std::string* file : {&options.save_file, &options.wav_file, &options.plot_file})
         if (!file->empty() && !can_write_file(*file, error)) return error;
     // A sound or a picture written over a table (or over each other) would
@@ -145,8 +145,8 @@ std::string prepare_table(const OwnOptions& options, SineTable& start) {
     for (size_t i = 0; i < 2; ++i)
         for (size_t j = i + 1; j < std::size(files); ++j)
             if (!files[i].file->empty() && !files[j].file->empty() && same_file(*files[i].file, *files[j].file))
-                return std::string(files[i].option) + " and " + files[j].option + " name the same file, " +
-                       *files[i].file + ": give each its own";
+                return pc::fill(pc::tr("message", "%s and %s name the same file, %s: give each its own"),
+                                {files[i].option, files[j].option, *files[i].file});
     return "";
 }
 
@@ -211,17 +211,18 @@ int tonweave_main(int argc, char** argv) {
     std::vector<char*> common;
     OwnOptions own_options = take_own_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
+    // The options' own faults are told in English: the language is not known before them.
+    pc::use_language(options);
     if (options.error.empty()) options.error = own_options.error;
     // A file manager opens a table by naming it alone, as --table does.
     if (options.error.empty() && options.args.size() == 1) {
         if (!own_options.table_file.empty() || own_options.has_waves)
-            options.error = "the file " + options.args[0] + " and " +
-                            (own_options.has_waves ? "--waves" : "--table") + " both fill the table: give one of them";
+            options.error = pc::fill(pc::tr("message", "the file %s and %s both fill the table: give one of them"),
+                                     {options.args[0], own_options.has_waves ? "--waves" : "--table"});
         else own_options.table_file = options.args[0];
     } else if (options.error.empty() && !options.args.empty()) {
-        options.error = "takes one table file, not a second: " + options.args[1];
+        options.error = pc::fill(pc::tr("message", "takes one table file, not a second: %s"), {options.args[1]});
     }
-    pc::use_language(options);
     if (!options.error.empty()) {
         std::fprintf(stderr, "tonweave: %s\n%s%s", options.error.c_str(), usage(), pc::options_help());
         return 2;

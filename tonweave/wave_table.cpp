@@ -5,6 +5,7 @@
 
 #include "file_output.h"
 #include "number_input.h"
+#include "platform/language.h"
 #include "platform/small_file.h"
 
 namespace {
@@ -58,13 +59,13 @@ std::string header_line() { return std::string(WAVE_TABLE_FORMAT) + " " + std::t
 // The header's faults, or "" for the header this program writes.
 std::string check_header(const std::vector<std::string>& words) {
     const std::string expected = header_line();
-    if (words[0] != WAVE_TABLE_FORMAT) return "not a wave table: the first line must be \"" + expected + "\"";
-    if (words.size() != 2) return "the header must be \"" + expected + "\"";
+    if (words[0] != WAVE_TABLE_FORMAT) return pc::fill(pc::tr("message", "not a wave table: the first line must be \"%s\""), {expected});
+    if (words.size() != 2) return pc::fill(pc::tr("message", "the header must be \"%s\""), {expected});
     int16_t version = 0;
-    if (!convert_int16(words[1], version) || version < 1) return "the header's version " + shown(words[1]) + " is no version";
+    if (!convert_int16(words[1], version) || version < 1) return pc::fill(pc::tr("message", "the header's version %s is no version"), {shown(words[1])});
     if (version != WAVE_TABLE_VERSION)
-        return "version " + words[1] + " of the wave-table format is newer than this tonweave, which reads version " +
-               std::to_string(WAVE_TABLE_VERSION);
+        return pc::fill(pc::tr("message", "version %s of the wave-table format is newer than this tonweave, which reads version %s"),
+                        {words[1], std::to_string(WAVE_TABLE_VERSION)});
     return "";
 }
 
@@ -99,7 +100,7 @@ std::string parse_wave(const std::string& frequency, const std::string& amplitud
                        SineEntry& entry) {
     SineEntry wave;
     if (!convert_real(frequency, wave.frequency) || wave.frequency < 0 || wave.frequency > HIGHEST_FREQUENCY)
-        return "the frequency " + shown(frequency) + " is not a number from 0 to 20000";
+        return pc::fill(pc::tr("message", "the frequency %s is not a number from 0 to 20000"), {shown(frequency)});
     // As at the prompt, which then asks for nothing more: the entry is
     // empty whatever the amplitude and phase say.
     if (!(wave.frequency > DELETED_AT_OR_BELOW)) {
@@ -107,9 +108,9 @@ std::string parse_wave(const std::string& frequency, const std::string& amplitud
         return "";
     }
     if (!convert_real(amplitude, wave.amplitude) || wave.amplitude < 0 || wave.amplitude > HIGHEST_AMPLITUDE)
-        return "the amplitude " + shown(amplitude) + " is not a number from 0 to 10";
+        return pc::fill(pc::tr("message", "the amplitude %s is not a number from 0 to 10"), {shown(amplitude)});
     if (!convert_int16(phase, wave.phase) || wave.phase < 0 || wave.phase > HIGHEST_PHASE)
-        return "the phase " + shown(phase) + " is not a whole number from 0 to 360";
+        return pc::fill(pc::tr("message", "the phase %s is not a whole number from 0 to 360"), {shown(phase)});
     entry = wave;
     return "";
 }
@@ -127,8 +128,8 @@ bool parse_wave_table(const std::string& file_text, SineTable& table, std::strin
     const std::string mark = "\xEF\xBB\xBF";
     const std::string text = file_text.compare(0, mark.size(), mark) == 0 ? file_text.substr(mark.size()) : file_text;
     if (has_lone_carriage_returns(text)) {
-        error = "line 1: the lines end in a carriage return alone (CR, as old Macs wrote them); "
-                "save the table with Unix (LF) or Windows (CR LF) line ends";
+        error = pc::tr("message", "line 1: the lines end in a carriage return alone (CR, as old Macs wrote them); "
+                                  "save the table with Unix (LF) or Windows (CR LF) line ends");
         return false;
     }
     SineTable read{};
@@ -151,12 +152,12 @@ bool parse_wave_table(const std::string& file_text, SineTable& table, std::strin
             fault = parse_wave(words[0], words[1], words[2], read[waves++]);
         }
         if (!fault.empty()) {
-            error = "line " + std::to_string(line_number) + ": " + fault;
+            error = pc::fill(pc::tr("message", "line %s: %s"), {std::to_string(line_number), fault});
             return false;
         }
     }
     if (!header_seen) {
-        error = "not a wave table: there is no \"" + header_line() + "\" line";
+        error = pc::fill(pc::tr("message", "not a wave table: there is no \"%s\" line"), {header_line()});
         return false;
     }
     for (int16_t n = 0; n < SINE_COUNT; ++n) table[n] = read[n];
@@ -179,7 +180,7 @@ bool parse_wave_link(const std::string& text, SineTable& table, std::string& err
     SineTable read{};
     const std::vector<std::string> waves = split(text, ',');
     if (waves.size() > static_cast<size_t>(SINE_COUNT)) {
-        error = "more than " + std::to_string(SINE_COUNT) + " waves";
+        error = pc::fill(pc::tr("message", "more than %s waves"), {std::to_string(SINE_COUNT)});
         return false;
     }
     for (size_t n = 0; n < waves.size(); ++n) {
@@ -188,7 +189,7 @@ bool parse_wave_link(const std::string& text, SineTable& table, std::string& err
                                 ? parse_wave(values[0], values[1], values[2], read[n])
                                 : "a wave is three values, frequency:amplitude:phase, not " + shown(waves[n]);
         if (!fault.empty()) {
-            error = "wave " + std::to_string(n + 1) + ": " + fault;
+            error = pc::fill(pc::tr("message", "wave %s: %s"), {std::to_string(n + 1), fault});
             return false;
         }
     }
@@ -211,7 +212,7 @@ bool load_wave_table(const std::string& path, SineTable& table, std::string& err
     int read_error = 0;
     const pc::FileResult result = pc::read_small_file(path, LARGEST_FILE, bytes, read_error);
     if (result != pc::FileResult::ok) {
-        error = "cannot read " + path + ": " + pc::file_problem(result, read_error, LARGEST_FILE);
+        error = pc::fill(pc::tr("message", "cannot read %s: %s"), {path, pc::file_problem(result, read_error, LARGEST_FILE)});
         return false;
     }
     std::string fault;

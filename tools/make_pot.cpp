@@ -1,6 +1,6 @@
 // Writes the part of the catalogue template that the course's tables hold:
-// every page's text, every quiz's question and choices, and every label the
-// pictures draw in any display mode.  tools/update-pot adds the messages
+// every page's text, every quiz's question and choices, every label the
+// pictures draw in any display mode, and every picture's description.  tools/update-pot adds the messages
 // marked in the sources and writes po/acmodule.pot.
 //
 //   make_pot > tables.pot
@@ -21,6 +21,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "pictures/catalogue.h"
+#include "pictures/descriptions.h"
 #include "platform/fonts.h"
 #include "platform/options.h"
 #include "platform/raster.h"
@@ -122,5 +123,10 @@ int main() {
         for (const std::string& name : drawn_in[label]) pictures += (pictures.empty() ? "" : ", ") + name;
         write_message("A label of " + pictures + ".", "label", label);
     }
+    for (const PictureDescription& description : picture_descriptions)
+        write_message(std::string("Picture ") + description.picture +
+                          " in words, as --describe and the browser's screen reader say it: quote its labels as "
+                          "the translated picture draws them.",
+                      std::string("description ") + description.picture, description.words);
     return 0;
 }

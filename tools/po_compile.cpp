@@ -6,9 +6,12 @@
 // conversions differ from the English, stops the build naming the message.
 // With --data, each language's messages are also written as FOLDER/LANG.cat
 // for the browser, which loads only the language it shows (the file's form
-// is platform/translations_web.cpp's).
+// is platform/translations_web.cpp's).  With --shell, the course shell's
+// messages (context "shell") are written as FOLDER/LANG.txt: the line
+// "course-shell-messages 1", then each message's English and translation on
+// a line each.
 //
-//   po_compile [--data FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
+//   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -146,7 +149,9 @@ constexpr ContextKind context_kinds[] = {
     {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
     {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
     {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal},
-    {"description", Face::terminal},   // a picture said in words, for a screen reader
+    // A picture and the screen said in words, for a screen reader.
+    {"description", Face::terminal},   {"describe", Face::terminal},
+    {"shell", Face::terminal},   // the course shell's messages, one line each
 };
 
 const char* face_name(Face face) {
@@ -269,17 +274,18 @@ std::string language_of(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data_folder;
-    if (argc > 2 && std::string(argv[1]) == "--data") {
-        data_folder = argv[2];
+    std::string data_folder, shell_folder;
+    while (argc > 2 && (std::string(argv[1]) == "--data" || std::string(argv[1]) == "--shell")) {
+        (std::string(argv[1]) == "--data" ? data_folder : shell_folder) = argv[2];
         argc -= 2;
         argv += 2;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: po_compile [--data FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]\n");
+        std::fprintf(stderr, "usage: po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]\n");
         return 2;
     }
-    std::map<std::string, std::string> data;   // language -> its .cat file
+    std::map<std::string, std::string> data;    // language -> its .cat file
+    std::map<std::string, std::string> shell;   // language -> its shell messages
     std::map<std::string, Message> english;
     for (const Message& message : read_po(argv[2])) {
         // Messages without a context are the desktop files' (msgfmt merges them).
@@ -308,7 +314,13 @@ int main(int argc, char** argv) {
             Face face = Face::lesson;
             face_of(message.context, face);
             std::string text;
-            if (encode(message, face, text)) shown[key_of(message)] = text;
+            if (message.context == "shell" && message.str.find('\n') != std::string::npos) {
+                fail(message.line, "the translation of \"shell\" must be one line");
+                continue;
+            }
+            if (!encode(message, face, text)) continue;
+            shown[key_of(message)] = text;
+            if (message.context == "shell") shell[language] += message.id + '\n' + text + '\n';
         }
         std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
                     english.size(), english.size() - shown.size());
@@ -346,6 +358,12 @@ int main(int argc, char** argv) {
         << "std::span<const Catalogue> catalogues() { return {all, " << languages.size()
         << "}; }\n\n}  // namespace pc\n";
     if (failed) return 1;
+    for (const auto& [language, bytes] : data) {
+        if (shell_folder.empty()) break;
+        std::ofstream file(shell_folder + "/" + language + ".txt", std::ios::binary);
+        file << "course-shell-messages 1\n" << shell[language];
+        if (!file) return 1;
+    }
     for (const auto& [language, bytes] : data) {
         if (data_folder.empty()) break;
         std::ofstream cat(data_folder + "/" + language + ".cat", std::ios::binary);

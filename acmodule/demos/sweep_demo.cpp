@@ -63,8 +63,9 @@ void update_readings(const SweepDemo& demo, float f) {
     char text[80];
     std::snprintf(text, sizeof text, pc::tr("status", "Frequency = %5.0f Hz "), static_cast<double>(f));
     pc::write_cells(text);
-    char words[120];
-    std::snprintf(words, sizeof words, "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms.",
+    char words[240];
+    // TRANSLATORS: a sweep's readings as said after each step: the frequency, the voltmeter and the impedance.
+    std::snprintf(words, sizeof words, pc::tr("describe", "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms."),
                   static_cast<double>(f), static_cast<double>(load_reading(z)), static_cast<double>(z));
     describe_readings(words);
 }
@@ -92,7 +93,7 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
         if (call.routine) call.routine(call.dx, call.dy);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
     page_words = pc::described_screen();
-    describe_readings("The voltmeter reads 0.0.");
+    describe_readings(pc::tr("describe", "The voltmeter reads 0.0."));
     while (!done) {
         if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
         const int16_t scan = pc::read_key();

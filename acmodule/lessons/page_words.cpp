@@ -8,6 +8,7 @@
 #include "lessons/lesson_text.h"
 #include "pictures/catalogue.h"
 #include "pictures/descriptions.h"
+#include "platform/language.h"
 #include "platform/trace.h"
 
 std::string page_heading(int16_t page) { return "Page " + std::to_string(page); }
@@ -15,7 +16,10 @@ std::string page_heading(int16_t page) { return "Page " + std::to_string(page); 
 std::string picture_words(Illustration routine) {
     const CatalogueEntry* entry = find_picture(routine);
     const PictureDescription* description = entry ? find_description(entry->name) : nullptr;
-    return description ? std::string("Picture: ") + description->words : std::string();
+    if (!description) return "";
+    const std::string context = std::string("description ") + entry->name;
+    // TRANSLATORS: said before each picture's description; keep the colon and the blank.
+    return std::string(pc::tr("describe", "Picture: ")) + pc::tr(context.c_str(), description->words);
 }
 
 std::vector<std::string> page_words(const PageRow& row, int16_t mode) {
