@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cell_font.h"
+#include "code_page_437.h"
 #include "fon_format.h"
 #include "raster.h"
 #include "trace.h"
@@ -553,6 +554,39 @@ TEST_F(Fonts, SettingAFontAndDrawingTextAreTraced) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::vector<std::string> expected = {"font \"t'tms rmn'h14b\" 15", "text 3 4 \"say \\\"hi\\\"\""};
     EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The status line and the text screens write every letter of ISO 8859-1:
+// each has a cell of the cells' code page, with ink, unlike every other
+// letter's cell and unlike its letter without the accent.
+TEST(CellFonts, EveryLetterOfIso8859_1HasItsOwnInkedCell) {
+    std::vector<uint8_t> bytes;
+    for (uint16_t code = 0xC0; code <= 0xFF; ++code) {
+        if (code == 0xF7) continue;   // the division sign
+        int found = -1;
+        for (int high = 0; high < 128; ++high)
+            if (pc::CODE_PAGE_437_HIGH[high] == code) found = 0x80 + high;
+        ASSERT_GE(found, 0) << "U+" << std::hex << code << " has no cell";
+        bytes.push_back(static_cast<uint8_t>(found));
+    }
+    for (const int16_t height : {8, 14, 16}) {
+        const pc::CellFont& font = pc::cell_font(height);
+        const auto glyph = [&](int c) {
+            return std::vector<uint8_t>(font.rows + c * font.height, font.rows + (c + 1) * font.height);
+        };
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const std::vector<uint8_t> rows = glyph(bytes[i]);
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](uint8_t row) { return row != 0; }))
+                << "cell " << int(bytes[i]) << " at height " << height;
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(rows, glyph(bytes[j])) << int(bytes[i]) << " " << int(bytes[j]);
+            for (int ascii : {'A', 'E', 'I', 'O', 'U', 'Y', 'a', 'o', 'y'})
+                EXPECT_NE(rows, glyph(ascii)) << int(bytes[i]) << " looks like " << char(ascii);
+        }
+    }
 }
 
 }  // namespace

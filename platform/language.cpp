@@ -8,6 +8,7 @@ namespace pc {
 namespace {
 
 const Catalogue* selected = nullptr;
+const Catalogue* added = nullptr;   // add_catalogue's
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -57,7 +58,10 @@ std::string choose_language(const std::string& asked) {
     return match(locale, chosen) ? chosen : "en";
 }
 
+void add_catalogue(const Catalogue& catalogue) { added = &catalogue; }
+
 const Catalogue* find_catalogue(const std::string& language) {
+    if (added && language == added->language) return added;
     for (const Catalogue& catalogue : catalogues())
         if (language == catalogue.language) return &catalogue;
     return nullptr;

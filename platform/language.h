@@ -44,6 +44,10 @@ bool set_language(const std::string& language);
 const char* language();
 // The catalogue of a language, or nullptr.
 const Catalogue* find_catalogue(const std::string& language);
+// Adds a catalogue besides the program's own, found first by its language
+// (tools/check_translation with a catalogue file of a test's).  It must
+// outlive its use.
+void add_catalogue(const Catalogue& catalogue);
 
 // The translation of a message in the selected language, or nullptr when
 // English is selected or the catalogue lacks it.

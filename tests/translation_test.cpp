@@ -157,14 +157,14 @@ msgstr "Disparu"
 #, c-format
 msgctxt "status"
 msgid "Page #%5d"
-msgstr "Page nº%5d"
+msgstr "Situação nº%5d"
 )");
     ASSERT_EQ(compiled.status, 0) << compiled.said;
     EXPECT_EQ(compiled.said, "fr: 2 of 5 messages translated, 3 shown in English\n");
     EXPECT_NE(compiled.source.find("{\"fr\","), std::string::npos);
-    // The page's lines, é in the lesson faces' ISO 8859-1; º in code page 437.
+    // The page's lines, é in the lesson faces' ISO 8859-1; ç, ã and º in the cells' code page.
     EXPECT_NE(compiled.source.find("{\"Un\", \"Deux \\351t\\351\"}"), std::string::npos) << compiled.source;
-    EXPECT_NE(compiled.source.find("\"Page n\\247%5d\""), std::string::npos) << compiled.source;
+    EXPECT_NE(compiled.source.find("\"Situa\\207\\322o n\\247%5d\""), std::string::npos) << compiled.source;
     for (const char* left_out : {"Flou", "Disparu"})
         EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
 }
@@ -230,6 +230,34 @@ TEST(Translations, TheCourseShellSpeaksTheLanguageAcmoduleSpeaks) {
     std::filesystem::remove_all(work);
 }
 
+// tools/check-translation's checker on a small catalogue with one fault of
+// each kind: each is told with its page, mode, line or label and by how
+// much, and each faulty page is written as it would be shown.
+TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
+    const std::string dir = make_temp_dir("faults");
+    const std::string compiled = command_output(
+        "'" + std::string(ACM_BUILD_DIR) + "/tools/po_compile' --data '" + dir + "' '" + dir + "/out.cpp' '" +
+        source_path("po/acmodule.pot") + "' '" + source_path("tests/fixtures/translation-faults.po") +
+        "' 2>&1; echo status $?");
+    ASSERT_NE(compiled.find("translation-faults: 3 of "), std::string::npos) << compiled;
+    const std::string said = command_output("'" + program_path("check_translation") + "' translation-faults '" + dir +
+                                            "/pages' '" + dir + "/translation-faults.cat' 2>&1; echo status $?");
+    const char* const expected[] = {
+        "translation-faults page 40 every mode line 9: one line more than a page holds\n",
+        "translation-faults page 40 ega line 8: the panel reaches 24 pixels too low and covers the picture\n",
+        "translation-faults page 40 vga label \"Resistance does NOT\": 10 pixels too wide, it runs into the picture\n",
+        "translation-faults page 320 vga choice F5: 92 pixels too wide, it leaves the working area\n",
+        "translation-faults: 9 faults; the pages are in ",
+        "status 1\n",
+    };
+    for (const char* line : expected) EXPECT_NE(said.find(line), std::string::npos) << line << said;
+    for (const char* page : {"40-cga", "40-hercules", "40-ega", "40-vga", "320-cga", "320-ega", "320-vga"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/pages/" + page + ".png")) << page;
+    // The English pages are not at fault: only the faulty ones are written.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/pages/320-hercules.png"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
     const struct {
         const char* context;
@@ -237,7 +265,7 @@ TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
         const char* str;
         const char* said;
     } cases[] = {
-        {"status", "Empty one", "Ãgua", "'Ã' (U+00C3) in the translation of \"status\" cannot be drawn by the cell fonts"},
+        {"status", "Empty one", "Œuvre", "'Œ' (U+0152) in the translation of \"status\" cannot be drawn by the cell fonts"},
         {"page 10", "One\\nTwo", "Un €", "'€' (U+20AC) in the translation of \"page 10\" cannot be drawn by the lesson faces"},
         {"page 10", "One\\nTwo", "Un\\tdeux", "(U+0009) in the translation of \"page 10\""},
         {"status", "Page #%5d", "Page %s", "the translation of \"status\" must have the printf conversions of the English"},

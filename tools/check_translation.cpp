@@ -6,7 +6,10 @@
 // or choice that runs out of the working area.  Each faulty page is written
 // as FOLDER/PAGE-MODE.png in the language, as the student would see it.
 //
-//   check_translation LANG FOLDER     (exit status 1 when anything is at fault)
+//   check_translation LANG FOLDER [LANG.cat]     (exit status 1 when anything is at fault)
+//
+// LANG.cat, a catalogue compiled by tools/po_compile --data, is checked in
+// place of the build's catalogue of LANG.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/show_page.h"
+#include "platform/catalogue_file.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/options.h"
@@ -299,12 +303,20 @@ bool check_quiz(const PageRow& row, const ModeOn& on, const QuizRecord& shown) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: check_translation LANG FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: check_translation LANG FOLDER [LANG.cat]\n");
         return 2;
     }
     language = argv[1];
     folder = argv[2];
+    static pc::LoadedCatalogue loaded;
+    if (argc == 4) {
+        if (!pc::load_catalogue_file(argv[3], language, loaded)) {
+            std::fprintf(stderr, "check_translation: %s is not a catalogue file\n", argv[3]);
+            return 2;
+        }
+        pc::add_catalogue(loaded.catalogue);
+    }
     if (!pc::set_language(language)) {
         std::fprintf(stderr, "check_translation: no catalogue po/%s.po in this build\n", language.c_str());
         return 2;

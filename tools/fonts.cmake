@@ -34,6 +34,7 @@ set_target_properties(make_fon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRE
 
 add_executable(psf_to_cells ${CMAKE_CURRENT_SOURCE_DIR}/psf_to_cells.cpp)
 target_link_libraries(psf_to_cells PRIVATE ZLIB::ZLIB)
+target_include_directories(psf_to_cells PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(psf_to_cells PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
 # file | height | nominal width | source | size (0: the bitmap source's own
