@@ -62,6 +62,7 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
     const std::vector<std::string> files = {
         "bin/acmodule", "bin/tonweave", "bin/acmodule-course",
         "share/acmodule/fonts/TMSRMN16.FON", "share/acmodule/fonts/xfonts-100dpi.copyright", "share/acmodule/course.txt",
+        "share/acmodule/shell-messages/de.txt", "share/acmodule/shell-messages/es.txt",
         "share/tonweave/CGA.BGI", "share/tonweave/EGAVGA.BGI", "share/tonweave/HERC.BGI",
         "share/tonweave/examples/square-wave.waves",
         "share/man/man1/acmodule.1.gz", "share/man/man1/tonweave.1.gz", "share/man/man1/acmodule-course.1.gz",
