@@ -55,12 +55,12 @@ bool write_into(const std::string& path, const std::function<bool(int fd)>& fill
     return written;
 }
 
-}  // namespace
-
-bool write_all(int fd, const void* data, size_t size) {
+// Carries on past short writes and interruptions; an offset below 0 writes
+// at the file's own position.
+bool write_all_from(int fd, const void* data, size_t size, off_t offset) {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t count = write(fd, bytes, size);
+        const ssize_t count = offset < 0 ? write(fd, bytes, size) : pwrite(fd, bytes, size, offset);
         if (count < 0 && carry_on(count)) continue;
         if (count < 0) return false;
         if (count == 0) {
@@ -69,25 +69,17 @@ bool write_all(int fd, const void* data, size_t size) {
         }
         bytes += count;
         size -= static_cast<size_t>(count);
+        if (offset >= 0) offset += count;
     }
     return true;
 }
 
+}  // namespace
+
+bool write_all(int fd, const void* data, size_t size) { return write_all_from(fd, data, size, -1); }
+
 bool write_all_at(int fd, const void* data, size_t size, off_t offset) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t count = pwrite(fd, bytes, size, offset);
-        if (count < 0 && carry_on(count)) continue;
-        if (count < 0) return false;
-        if (count == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        bytes += count;
-        size -= static_cast<size_t>(count);
-        offset += count;
-    }
-    return true;
+    return write_all_from(fd, data, size, offset);
 }
 
 std::string link_target(const std::string& path) {

@@ -1,12 +1,18 @@
 #include "png_rows.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <initializer_list>
 
 namespace pc {
 
-int png_bit_depth(const uint8_t* pixels, size_t count, int colours) {
+int png_bit_depth(const uint8_t* pixels, int width, int height, int colours) {
+    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
+        errno = EINVAL;
+        return 0;
+    }
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     uint64_t used = static_cast<uint64_t>(colours - 1);
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {

@@ -8,10 +8,12 @@
 
 namespace pc {
 
-// The fewest bits a pixel that hold every index of the picture and of the
-// palette: 1, 2 or 4 bits for the two- and sixteen-colour screens, which
-// is what keeps a snapshot small and quick to compress; 8 otherwise.
-int png_bit_depth(const uint8_t* pixels, size_t count, int colours);
+// The fewest bits a pixel that still hold every index of the picture and
+// of the palette: 1, 2 or 4 bits for the two- and sixteen-colour screens,
+// which is what keeps a snapshot small and quick to compress; 8 otherwise.
+// 0, with errno EINVAL, for a picture no PNG can hold (no pixels, or a
+// palette of no colours or more than 256).
+int png_bit_depth(const uint8_t* pixels, int width, int height, int colours);
 
 // The bytes of one row of `width` pixels at `depth` bits a pixel.
 inline size_t png_row_bytes(int width, int depth) { return (static_cast<size_t>(width) * depth + 7) / 8; }

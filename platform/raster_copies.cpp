@@ -20,25 +20,6 @@ constexpr uint32_t standard_palette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-
-}  // namespace
-
-std::vector<std::string> text_screen_lines() {
-    ensure_initialised();
-    std::vector<std::string> lines;
-    for (int row = 0; row < TEXT_ROWS; ++row) {
-        std::string line;
-        for (int column = 0; column < TEXT_COLUMNS; ++column) {
-            uint8_t ch = surface.cells[row * TEXT_COLUMNS + column].ch;
-            line += (ch >= 32 && ch < 127) ? static_cast<char>(ch) : ' ';
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-namespace {
-
 // Monochrome text shows every colour but black as the lit one.
 uint8_t text_colour(uint8_t colour) {
     if (surface.config.colours == 2) return colour ? 1 : 0;
@@ -64,6 +45,20 @@ void render_text(bool cursor_on) {
 }
 
 }  // namespace
+
+std::vector<std::string> text_screen_lines() {
+    ensure_initialised();
+    std::vector<std::string> lines;
+    for (int row = 0; row < TEXT_ROWS; ++row) {
+        std::string line;
+        for (int column = 0; column < TEXT_COLUMNS; ++column) {
+            uint8_t ch = surface.cells[row * TEXT_COLUMNS + column].ch;
+            line += (ch >= 32 && ch < 127) ? static_cast<char>(ch) : ' ';
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 Frame compose_frame(bool cursor_on) {
     ensure_initialised();

@@ -83,12 +83,9 @@ bool write_png_stream(int fd, const uint8_t* pixels, int width, int height, cons
 
 bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
                        int colours) {
-    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
-        errno = EINVAL;
-        return false;
-    }
+    const int depth = png_bit_depth(pixels, width, height, colours);
+    if (!depth) return false;
     std::vector<png_byte> row(static_cast<size_t>(width));
-    const int depth = png_bit_depth(pixels, static_cast<size_t>(width) * height, colours);
     return write_png_stream(fd, pixels, width, height, palette, colours, depth, row.data());
 }
 

@@ -6,7 +6,6 @@
 // and its palette written as the native writer's are (png_rows).  Only the
 // tests read PNG files (platform/snapshot_test_support.h).
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -76,17 +75,14 @@ std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
 
 bool write_indexed_png(int fd, const uint8_t* pixels, int width, int height, const uint32_t* palette,
                        int colours) {
-    if (width <= 0 || height <= 0 || colours < 1 || colours > 256) {
-        errno = EINVAL;
-        return false;
-    }
+    const int depth = png_bit_depth(pixels, width, height, colours);
+    if (!depth) return false;
     static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> png(signature, signature + 8);
 
     std::vector<uint8_t> header;
     put_u32(header, static_cast<uint32_t>(width));
     put_u32(header, static_cast<uint32_t>(height));
-    const int depth = png_bit_depth(pixels, static_cast<size_t>(width) * static_cast<size_t>(height), colours);
     header.insert(header.end(), {static_cast<uint8_t>(depth), 3, 0, 0, 0});   // palette indices, no interlace
     put_chunk(png, "IHDR", header);
 

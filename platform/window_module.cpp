@@ -54,24 +54,40 @@ std::string module_damage(const std::string& path) {
     return damage;
 }
 
-// The module's entry point of that name, or nullptr with the reason on
-// standard error.  The module is never closed: the presenter's code, its
-// sound thread and its exit handler live in it until the program ends.
-void* module_function(const char* name) {
+std::string module_path() {
     const std::string folder = executable_folder();
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" ACM_WINDOW_MODULE;
+    return (folder.empty() ? std::string(".") : folder) + "/" ACM_WINDOW_MODULE;
+}
+
+// The module, opened at its first use, or nullptr with the reason on
+// standard error, said once however often the program asks (a window, then
+// a message box that says there is none).  It is never closed: the
+// presenter's code, its sound thread and its exit handler live in it until
+// the program ends.
+void* window_module() {
+    static bool tried = false;
+    static void* module = nullptr;
+    if (tried) return module;
+    tried = true;
+    const std::string path = module_path();
     const std::string damage = module_damage(path);
     if (!damage.empty()) {
         std::fprintf(stderr, "cannot load the window presenter: %s: %s\n", path.c_str(), damage.c_str());
         return nullptr;
     }
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        std::fprintf(stderr, "cannot load the window presenter: %s\n", dlerror());
-        return nullptr;
-    }
+    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) std::fprintf(stderr, "cannot load the window presenter: %s\n", dlerror());
+    return module;
+}
+
+// The module's entry point of that name, or nullptr with the reason on
+// standard error.
+void* module_function(const char* name) {
+    void* module = window_module();
+    if (!module) return nullptr;
     void* function = dlsym(module, name);
-    if (!function) std::fprintf(stderr, "cannot load the window presenter: %s has no %s\n", path.c_str(), name);
+    if (!function)
+        std::fprintf(stderr, "cannot load the window presenter: %s has no %s\n", module_path().c_str(), name);
     return function;
 }
 

@@ -106,7 +106,7 @@ TEST(CourseModel, FollowsTheCoursesOwnRoads) {
         int16_t cell;
     };
     using namespace model;
-    const int F2 = F1 + 1, F3 = F1 + 2, F4 = F1 + 3, F5 = F1 + 4;
+    const int F3 = F1 + 2, F5 = F1 + 4;
     int PLAIN_D = 0;   // 'D': a plain key with the code of F10's scan code
     while (std::string(keys[PLAIN_D].script) != "D") ++PLAIN_D;
     auto pages_of = [](std::vector<int> numbers) {
@@ -114,15 +114,33 @@ TEST(CourseModel, FollowsTheCoursesOwnRoads) {
         for (int n : numbers) lines.push_back("page " + std::to_string(n));
         return lines;
     };
+    // The last page, and a main quiz of four choices whose wrong answer
+    // leads to a lesson page, wherever the course has them.
+    const int16_t last = main_path().back();
+    const Page* four = nullptr;
+    for (int16_t quiz : main_quizzes()) {
+        const Page* at = find(quiz);
+        if (at->choices == 4 && find(at->next_if_wrong)->kind == Kind::lesson) four = at;
+    }
+    ASSERT_NE(four, nullptr) << "the course has no main quiz of four choices";
+    std::vector<int> right;
+    for (int choice = 0; choice < 4; ++choice)
+        if (four->expected & (1 << choice)) right.push_back(F1 + choice);
+    std::vector<int> right_and_f5 = right;
+    right_and_f5.insert(right_and_f5.begin() + 1, F5);
+    right_and_f5.insert(right_and_f5.end(), {F10, ESC});
+    const int16_t remedial = four->next_if_wrong, after_it = find(remedial)->next;
     const Case cases[] = {
         // on, back twice, on again: the history holds 20 twice
         {10, {F10, F10, F9, F9, F10, F9, F9, ESC}, pages_of({10, 20, 30, 20, 10, 20, 20, 10}), 20},
         // a plain 'D' is no F10; ESC writes the newest entry
-        {760, {PLAIN_D, F9, ESC}, pages_of({760, 760}), 760},
-        {760, {F10}, pages_of({760}), 0},
-        // quiz 700 wants F2 and F4; F5 does nothing on a four-choice quiz
-        {700, {F2, F5, F4, F10, ESC}, pages_of({700, 710}), 700},
-        {700, {F2, F10, F10, ESC}, pages_of({700, 15000, 15010}), 15010},
+        {last, {PLAIN_D, F9, ESC}, pages_of({last, last}), last},
+        {last, {F10}, pages_of({last}), 0},
+        // F5 does nothing on a four-choice quiz; ESC on the page after a
+        // right answer resumes at the quiz
+        {four->page, right_and_f5, pages_of({four->page, four->next}), four->page},
+        // nothing marked is a wrong answer
+        {four->page, {F10, F10, ESC}, pages_of({four->page, remedial, after_it}), after_it},
         // three wrong answers lead back to page 20
         {320, {F10, F10, F10, F10, F10, F10, ESC}, pages_of({320, 10000, 10010, 10020, 10030, 10040, 20}), 20},
         // a demonstration ignores ESC and F9
@@ -131,6 +149,7 @@ TEST(CourseModel, FollowsTheCoursesOwnRoads) {
         {340, {F3}, pages_of({340}), 340},
     };
     for (const Case& c : cases) {
+        ASSERT_NE(find(c.start), nullptr) << "page " << c.start << ", where a case starts, is not in the page table";
         size_t next = 0;
         Module run;
         run.next_group = [&](const View&) {

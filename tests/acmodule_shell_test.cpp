@@ -187,7 +187,7 @@ TEST(CourseShell, ARemedialQuizCountsForTheMainQuizOfItsChain) {
         EXPECT_EQ(run.quizzes[1].rfind("quiz " + std::to_string(at->page) + " ", 0), 0u) << run.quizzes[1];
         std::string letters(main_quizzes.size(), '-');
         letters[topic] = 'c';
-        EXPECT_EQ(read_file(state + "/quiz-record"), "1:" + letters + "\n");
+        EXPECT_EQ(read_file(state + "/quiz-record"), stored_record(letters));
     }
     std::filesystem::remove_all(work);
 }

@@ -37,6 +37,15 @@ bool blocked(pid_t pid) {
     return end_of_name != std::string::npos && stat.compare(end_of_name, 3, ") S") == 0;
 }
 
+// The program ends by itself within 30 seconds (its wait status in `raw`);
+// one that does not is killed, so that no test leaves it behind.
+bool ends_within_30_seconds(pid_t pid, int& raw) {
+    if (within_30_seconds([&] { return waitpid(pid, &raw, WNOHANG) == pid; })) return true;
+    kill(pid, SIGKILL);
+    waitpid(pid, &raw, 0);
+    return false;
+}
+
 TEST(QuitSignal, EndsABlockedSnapshotAndSavesThePlace) {
     const std::string dir = make_temp_dir("blocked");
     std::filesystem::create_directory(dir + "/shots");
@@ -52,12 +61,7 @@ TEST(QuitSignal, EndsABlockedSnapshotAndSavesThePlace) {
     })) << read_file(dir + "/err.txt");
     kill(pid, SIGTERM);
     int raw = 0;
-    const bool ended = within_30_seconds([&] { return waitpid(pid, &raw, WNOHANG) == pid; });
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &raw, 0);
-    }
-    ASSERT_TRUE(ended) << "the signal was not honoured";
+    ASSERT_TRUE(ends_within_30_seconds(pid, raw)) << "the signal was not honoured";
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1) << "a snapshot was lost";
     EXPECT_EQ(read_file(dir + "/err.txt"), "snapshot not written: shots/0002.png: Interrupted system call\n");
@@ -80,12 +84,7 @@ TEST(QuitSignal, EndsTheWaitForATracesReader) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(pid, SIGTERM);
     int raw = 0;
-    const bool ended = within_30_seconds([&] { return waitpid(pid, &raw, WNOHANG) == pid; });
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &raw, 0);
-    }
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(ends_within_30_seconds(pid, raw));
     ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself, not by the program";
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     EXPECT_EQ(read_file(dir + "/err.txt"), "cannot write the trace file trace.fifo\n");

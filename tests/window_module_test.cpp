@@ -169,6 +169,7 @@ TEST(WindowModule, AProgramWithoutAWholeModuleRunsWithoutGraphics) {
         EXPECT_EQ(read_file(tree + "/out.txt"), "Graphics not available\n");
         const std::string err = read_file(tree + "/err.txt");
         EXPECT_EQ(err.rfind("cannot load the window presenter: ", 0), 0u) << err;
+        EXPECT_EQ(err.find("cannot load", 1), std::string::npos) << "said once, not again for the message box: " << err;
         EXPECT_NE(err.find("window_presenter.so"), std::string::npos) << err;
         EXPECT_NE(err.find(c.said), std::string::npos) << err;
         EXPECT_NE(err.find("no window can be opened: running without graphics\n"), std::string::npos) << err;

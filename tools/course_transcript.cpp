@@ -110,12 +110,15 @@ void write_quiz(Transcript& out, const QuizRecord& quiz) {
     for (const std::string& paragraph : panel_paragraphs(quiz.question, lines_in(quiz.question)))
         out.html += "<p class=\"question\">" + escaped(paragraph) + "</p>\n";
     out.html += "<ul class=\"choices\">\n";
-    for (int16_t i = 0; i < lines_in(quiz.choices); ++i) {
+    const int16_t count = lines_in(quiz.choices);
+    for (int16_t i = 0; i < count; ++i) {
         std::string choice;
         for (const std::string& part : panel_paragraphs(&quiz.choices[i], 1)) choice += part;
         out.html += std::string("<li><kbd>") + KEYS[i] + "</kbd> " + escaped(choice) + "</li>\n";
     }
-    out.html += "</ul>\n<p class=\"keys\">Mark one or more answers with F1 to F5, then hand them in with F10.</p>\n";
+    // A quiz of four choices has no F5.
+    out.html += std::string("</ul>\n<p class=\"keys\">Mark one or more answers with F1 to ") + KEYS[count - 1] +
+                ", then hand them in with F10.</p>\n";
 }
 
 void write_page(Transcript& out, const PageRow& row, const char* level) {

@@ -1,8 +1,8 @@
-// Writes (to standard output, or to the file named) the course description that the course shell, the browser edition
-// and their tests read (build/bin/course.txt; share/acmodule/course.txt when
-// installed), so that none of them keeps a copy of the page graph.  One item
-// a line, its words separated by blanks; '#' lines say what the next lines
-// are:
+// describe_course [FILE] - writes the course description that the course
+// shell, the browser edition and their tests read (build/bin/course.txt;
+// share/acmodule/course.txt when installed), to FILE or standard output, so
+// that none of them keeps a copy of the page graph.  One item a line, its
+// words separated by blanks; '#' lines say what the next lines are:
 //
 //   acmodule-course 1                the format and its version
 //   first PAGE                       where a new student starts

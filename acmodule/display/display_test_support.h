@@ -19,6 +19,16 @@
 #include "platform/raster.h"
 #include "platform/trace.h"
 
+// A page mode as test messages and the golden pictures' files name it.
+inline const char* mode_name(int16_t mode) {
+    switch (mode) {
+    case MODE_CGA: return "CGA 640 x 200";
+    case MODE_HERCULES: return "Hercules 720 x 348";
+    case MODE_EGA: return "EGA 640 x 350";
+    default: return "VGA 640 x 480";
+    }
+}
+
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -20,15 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* mode_name(int16_t mode) {
-    switch (mode) {
-        case MODE_CGA: return "CGA 640 x 200";
-        case MODE_HERCULES: return "Hercules 720 x 348";
-        case MODE_EGA: return "EGA 640 x 350";
-        default: return "VGA 640 x 480";
-    }
-}
-
 // A call as its line: the routine, its arguments, and the text it shows.
 std::string call_line(const DrawCall& call) {
     std::string line = call.routine + "(";

@@ -550,8 +550,8 @@ constexpr PageText texts[] = {
         "  The instrument that measures the energy in each band",
         "of frequencies is the spectrum analyzer, often called a",
         "real time analyzer, or RTA.  Here it measures an",
-        "amplifier fed with pink noise, which has equal energy",
-        "in every octave, from a noise generator.",
+        "amplifier fed by a pink noise generator, whose noise",
+        "has equal energy in every octave.",
     }},
     {620, {  // analyzer filters and display
         "  Inside the analyzer a row of bandpass filters, each an",

@@ -124,15 +124,6 @@ TEST(LessonText, FeedbackAndKeyLegendsStandWordForWord) {
 // sees at once which line to break.
 class LessonPanels : public PageScreen {};
 
-const char* mode_name(int16_t mode) {
-    switch (mode) {
-        case MODE_CGA: return "640 x 200 (CGA, MCGA)";
-        case MODE_HERCULES: return "720 x 348 (Hercules)";
-        case MODE_EGA: return "640 x 350 (EGA)";
-        default: return "640 x 480 (VGA)";
-    }
-}
-
 TEST_F(LessonPanels, EveryPanelFitsTheFrameInEveryMode) {
     for (int16_t mode : PAGE_MODES) {
         use_start_screen(mode);

@@ -56,21 +56,28 @@ TEST(PageTable, EveryPageIsReachableFromTheFirstAndNoneLeadsBackToIt) {
 }
 
 TEST(PageTable, MainPathRunsFromTheFirstPageToTheEndThroughEveryMainPage) {
-    // Along right answers the main path visits every page below 10000 once.
+    // Along right answers the main path visits every page below 10000 once,
+    // in the order of their numbers.
     std::vector<int16_t> walked;
     int16_t page = FIRST_PAGE;
     while (page != PAGE_COMPLETED && walked.size() <= page_table.size()) {
+        if (!walked.empty()) {
+            EXPECT_GT(page, walked.back()) << "the main path goes from page " << walked.back() << " down to page "
+                                           << page << ": number its pages in the order a student meets them";
+        }
+        EXPECT_LT(page, 10000) << "page " << page << " is on the main path: number it below 10000";
         walked.push_back(page);
         const PageRow* row = find_page_row(page);
         ASSERT_NE(row, nullptr) << page;
         page = row->next;
     }
     ASSERT_EQ(page, PAGE_COMPLETED) << "the main path does not end";
-    std::vector<int16_t> main_pages;
     for (const PageRow& row : page_table)
-        if (row.page < 10000) main_pages.push_back(row.page);
-    std::sort(main_pages.begin(), main_pages.end());
-    EXPECT_EQ(walked, main_pages);
+        if (row.page < 10000) {
+            EXPECT_EQ(std::count(walked.begin(), walked.end(), row.page), 1)
+                << "page " << row.page << " is below 10000 but not on the main path once: number it from 10000 "
+                << "if it is a remedial page";
+        }
 }
 
 // A page's text, quiz and sweep are found by its number: each row has the

@@ -137,7 +137,7 @@ TextLayers quiz_page(const QuizRecord& quiz, int16_t mode) {
 }
 
 TEST_F(PageTextInSight, NothingDrawnAfterALineCoversItsInkInAnyMode) {
-    for (int16_t mode : {6, 8, 16, 18}) {
+    for (int16_t mode : PAGE_MODES) {
         std::vector<std::pair<std::string, TextLayers>> pages;
         for (const PageText& text : lesson_texts) {
             const PageRow* row = find_page_row(text.page);
@@ -149,9 +149,9 @@ TEST_F(PageTextInSight, NothingDrawnAfterALineCoversItsInkInAnyMode) {
         for (const auto& [name, page] : pages)
             for (int line = 0; line < page.lines; ++line) {
                 const LineInk found = line_ink(page, line);
-                EXPECT_FALSE(found.ink.empty()) << name << " in mode " << mode << ", line " << line + 1;
+                EXPECT_FALSE(found.ink.empty()) << name << " in " << mode_name(mode) << ", line " << line + 1;
                 EXPECT_TRUE(found.covered.empty())
-                    << name << " in mode " << mode << ", line " << line + 1 << ": " << found.covered.size()
+                    << name << " in " << mode_name(mode) << ", line " << line + 1 << ": " << found.covered.size()
                     << " pixels of its ink painted over, at" << where(found.covered);
             }
     }

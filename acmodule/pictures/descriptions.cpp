@@ -119,13 +119,13 @@ const PictureDescription entries[] = {
      "HIGH PASS NETWORK: f = 1 / (2.6038 x R x C).",
      ""},
     {"pic_tone_control",
-     "A source feeds a capacitor in series and then a potentiometer, a resistor with an arrow "
-     "through it, across the input of an amplifier. The amplifier, a triangle with its ground "
-     "below, gives its output on the right. Nothing is labelled.",
+     "A source feeds a capacitor in series and then a variable resistor, a resistor with an "
+     "arrow through it, across the input of an amplifier. The amplifier, a triangle with its "
+     "ground below, gives its output on the right. Nothing is labelled.",
      ""},
     {"pic_filter_switch",
      "The tone control circuit with a switch across the capacitor, drawn open: the source, the "
-     "capacitor with its switch, and the potentiometer across the input of the amplifier. "
+     "capacitor with its switch, and the variable resistor across the input of the amplifier. "
      "Nothing is labelled.",
      ""},
     {"pic_bandpass_circuit",
@@ -234,7 +234,8 @@ const PictureDescription entries[] = {
      "so f = 66 Hz.",
      ""},
     {"pic_frequency_control",
-     "An arrow labelled Frequency: the control that turns the source's frequency up and down.",
+     "An arrow labelled Frequency points up to the top left corner of the screen, where the "
+     "source's frequency is shown.",
      ""},
     {"pic_capacitor_demo_circuit",
      "A 10 V source drives a 4.7 mfd capacitor in series with a 4.0 ohm load. A voltmeter is "

@@ -1,7 +1,6 @@
-// quiz_catalogue - the course's sixteen quizzes as one table, in page
-// order of their topics: each of the seven main-path quizzes (320, 340, 360,
-// 380, 680, 700, 720) followed by the remedial quizzes of its chain (10010,
-// 10030, ...), each with its topic.  A quiz is its question lines,
+// quiz_catalogue - every quiz of the course as one table, in the order of
+// their topics: each main-path quiz followed by the remedial quizzes of its
+// chain, each with its topic.  A quiz is its question lines,
 // its four or five choices (the first beside F1) and the expected answer as
 // a set of keys.  Where a right and a wrong answer lead stands in the page
 // table; ask_quiz.cpp shows and reads a quiz.
