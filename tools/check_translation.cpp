@@ -22,6 +22,7 @@
 #include "display/display_mode.h"
 #include "display/font_select.h"
 #include "draw/panels.h"
+#include "draw/primitives.h"
 #include "draw/recorder.h"
 #include "draw/screen_frame.h"
 #include "lessons/lesson_text.h"
@@ -245,6 +246,22 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
         if (call.routine != "draw_label") continue;
         const char* shown = pc::tr("label", call.text.c_str());
         if (shown == call.text) continue;
+        // The English label's own letters, and the edges they make on the
+        // fill under them, are not the picture it may not meet.
+        pc::set_language("en");
+        clear_text_area();
+        draw_label(call.text.c_str(), call.args[0], call.args[1], call.args[2], call.args[3]);
+        const Mask letters = differs(screen(), blank);
+        pc::set_language(language);
+        Mask own = letters;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            if (!letters[i]) continue;
+            const size_t x = i % w;
+            if (x > 0) own[i - 1] = true;
+            if (x + 1 < w) own[i + 1] = true;
+            if (i >= w) own[i - w] = true;
+            if (i + w < own.size()) own[i + w] = true;
+        }
         select_font(call.args[2]);
         const int16_t x = to_screen_x(call.args[0]), y = to_screen_y(call.args[1]);
         const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(shown);
@@ -256,7 +273,7 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
                     break;
                 }
                 const size_t i = static_cast<size_t>(py) * width() + px;
-                if (detail[i] || !area[i]) first = px;
+                if ((detail[i] && !own[i]) || !area[i]) first = px;
             }
         if (first < 0) continue;
         fault(row.page, &on, "label \"" + call.text + "\": " + std::to_string(x + wide - first) +

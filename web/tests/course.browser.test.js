@@ -165,12 +165,12 @@ test('the module speaks the language of ?lang= or of the chooser, fetching only 
   await page.click('#start-course');
   await waitForProgram(page);
   let lines = await screenText(page);
-  assert.ok(lines.some((line) => line.includes('Bienvenido al tercer módulo')), lines.join('\n'));
+  assert.ok(lines.some((line) => line.includes('Le damos la bienvenida al tercer módulo')), lines.join('\n'));
   assert.deepEqual(fetched.filter((file) => file.startsWith('/languages/')), ['/languages/es.cat']);
   await press(page, 'F10');
   await press(page, 'F10');
   lines = await screenText(page);
-  assert.ok(lines.some((line) => line.includes('The second module brought in')), 'English where Spanish has no page yet');
+  assert.ok(lines.some((line) => line.includes('El segundo módulo introdujo magnitudes')), lines.join('\n'));
   await press(page, 'Escape');
   await waitForEnd(page);
 
