@@ -1,13 +1,16 @@
 // Golden screens: every page of acmodule in every display mode, a few pages
-// after keys that change what they show, two walks through the course, and
-// tonweave's screens on every adapter, each run headless and reduced to two
-// hashes: the pixels of all its snapshots (and a text screen's characters),
-// and its trace with the exit status and the progress cell.  The committed
-// files in tests/golden/ hold what the programs showed when they were last
-// made; tools/update-golden remakes them.
+// after keys that change what they show, two walks through the course,
+// tonweave's screens on every adapter, and in each translated language every
+// page in VGA and in CGA's 640 x 200 and the two walks; each run headless and
+// reduced to two hashes: the pixels of all its snapshots (and a text screen's
+// characters), and its trace with the exit status and the progress cell.  The
+// committed files in tests/golden/ hold what the programs showed when they
+// were last made; tools/update-golden remakes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,17 +76,20 @@ std::string walk_keys(bool first_wrong) {
     return keys;
 }
 
-std::vector<Case> acmodule_cases() {
+// Another language's screens differ from English in their words only: its
+// pages and walks show them all, the marks, sweeps and history add nothing.
+std::vector<Case> acmodule_cases(bool translated) {
     std::vector<Case> cases;
     for (const model::Page& page : model::pages()) {
         const std::string number = std::to_string(page.page);
         cases.push_back({"page-" + number, "", page.page});
+        if (translated) continue;
         if (page.kind == model::Kind::quiz)
             cases.push_back({"quiz-" + number + "-marks", "<F1><F3><F5><F1>", page.page});
         if (page.kind == model::Kind::demonstration)
             cases.push_back({"sweep-" + number, "<F1><F1><F1><F2><F2><F2><F2><F2>", page.page});
     }
-    cases.push_back({"history", "<F10><F10><F10><F9><F9><F9><F9><F10><ESC>", 10});
+    if (!translated) cases.push_back({"history", "<F10><F10><F10><F9><F9><F9><F9><F10><ESC>", 10});
     cases.push_back({"walk-right", walk_keys(false), 10});
     cases.push_back({"walk-wrong-first", walk_keys(true), 10});
     return cases;
@@ -102,28 +108,45 @@ const std::vector<Case> tonweave_cases = {
 };
 
 struct Target {
-    const char* program;
-    const char* adapter;
+    std::string program;
+    std::string adapter;
+    std::string language = "";   // empty: English, as the programs start
 };
 
-void PrintTo(const Target& target, std::ostream* out) { *out << target.program << " " << target.adapter; }
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.program << " " << target.adapter << " " << target.language;
+}
+
+// acmodule in VGA and in CGA's 640 x 200 for every catalogue in po/, so a
+// new language gets its golden files without a change here.
+std::vector<Target> language_targets() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(source_path("po")))
+        if (entry.path().extension() == ".po") languages.push_back(entry.path().stem().string());
+    std::sort(languages.begin(), languages.end());
+    std::vector<Target> targets;
+    for (const std::string& language : languages)
+        for (const char* adapter : {"vga", "cga"}) targets.push_back({"acmodule", adapter, language});
+    return targets;
+}
 
 class GoldenScreens : public ::testing::TestWithParam<Target> {};
 
 TEST_P(GoldenScreens, MatchTheCommittedHashes) {
     const Target& target = GetParam();
-    const std::string program = target.program;
+    const std::string& program = target.program;
+    const bool translated = !target.language.empty();
     const std::vector<Case> cases = program == "acmodule"
-                                        ? (std::string(target.adapter) == "other" ||
-                                                   std::string(target.adapter) == "none"
+                                        ? (target.adapter == "other" || target.adapter == "none"
                                                ? std::vector<Case>{{"page-10", "", 10}}
-                                               : acmodule_cases())
+                                               : acmodule_cases(translated))
                                         : tonweave_cases;
     ASSERT_GT(cases.size(), 0u);
     golden::Entries actual;
     for (const Case& c : cases) {
         const std::string dir = make_temp_dir("golden");
-        std::vector<std::string> args = {std::string("--adapter=") + target.adapter, "--snapshot=shots"};
+        std::vector<std::string> args = {"--adapter=" + target.adapter, "--snapshot=shots"};
+        if (translated) args.push_back("--language=" + target.language);
         int16_t cell = 0;
         if (program == "acmodule") {
             write_cell_file(dir, course::CELL_ADDRESS, c.start);
@@ -136,7 +159,8 @@ TEST_P(GoldenScreens, MatchTheCommittedHashes) {
         actual[c.name] = run_hashes(run, dir, cell);
         std::filesystem::remove_all(dir);
     }
-    golden::check_against(source_path("tests/golden/") + program + "-" + target.adapter + ".txt",
+    const std::string suffix = translated ? "-" + target.language : "";
+    golden::check_against(source_path("tests/golden/") + program + "-" + target.adapter + suffix + ".txt",
                           "# case pixels trace: written by tools/update-golden\n", actual);
 }
 
@@ -149,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"tonweave", "hercules"}, Target{"tonweave", "other"},
                       Target{"tonweave", "none"}),
     [](const ::testing::TestParamInfo<Target>& info) {
-        return std::string(info.param.program) + "_" + info.param.adapter;
+        return info.param.program + "_" + info.param.adapter;
     });
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, GoldenScreens, ::testing::ValuesIn(language_targets()),
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                             return info.param.program + "_" + info.param.adapter + "_" + info.param.language;
+                         });
 
 }  // namespace
