@@ -39,16 +39,7 @@
 
 namespace {
 
-struct ModeOn {
-    int16_t mode;
-    pc::Adapter adapter;
-    const char* name;
-};
-
-constexpr ModeOn modes[] = {{MODE_CGA, pc::Adapter::cga, "cga"},
-                            {MODE_HERCULES, pc::Adapter::hercules, "hercules"},
-                            {MODE_EGA, pc::Adapter::ega, "ega"},
-                            {MODE_VGA, pc::Adapter::vga, "vga"}};
+constexpr const auto& modes = PAGE_MODES_ON;
 
 using Screen = std::vector<uint8_t>;
 using Mask = std::vector<bool>;

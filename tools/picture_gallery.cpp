@@ -21,15 +21,7 @@
 
 namespace {
 
-struct ModeOn {
-    int16_t mode;
-    pc::Adapter adapter;
-};
-
-constexpr ModeOn modes[] = {{MODE_CGA, pc::Adapter::cga},
-                            {MODE_HERCULES, pc::Adapter::hercules},
-                            {MODE_EGA, pc::Adapter::ega},
-                            {MODE_VGA, pc::Adapter::vga}};
+constexpr const auto& modes = PAGE_MODES_ON;
 
 // Where the first page that draws the picture draws it; (0, 0) when none does.
 PictureCall as_drawn(Illustration routine) {
