@@ -101,12 +101,12 @@ struct Transcript {
 // The readings of a sweep at every frequency of its ladder, as the screen
 // shows them.
 void write_sweep_readings(Transcript& out, const SweepDemo& demo) {
-    out.html += std::string("<p>") +
-                // TRANSLATORS: write the numbers as your language does in prose ("0,0").
-                escaped(pc::tr("transcript",
-                               "The sweep starts at 1000 Hz with the voltmeter at 0.0. F1 raises the frequency and F2 "
-                               "lowers it, by 100 Hz between 100 and 1000 Hz and by 1000 Hz between 1000 and 20000 Hz "
-                               "(from 2000 Hz a step down goes to 900 Hz).")) +
+    // TRANSLATORS: write the numbers as your language does in prose ("0,0").
+    const char* ladder = pc::tr("transcript", "The sweep starts at 1000 Hz with the voltmeter at 0.0. F1 raises the "
+                                              "frequency and F2 lowers it, by 100 Hz between 100 and 1000 Hz and by "
+                                              "1000 Hz between 1000 and 20000 Hz (from 2000 Hz a step down goes to "
+                                              "900 Hz).");
+    out.html += "<p>" + escaped(ladder) +
                 "</p>\n<table class=\"readings\">\n<caption>" +
                 escaped(pc::tr("transcript", "What the screen shows at each step")) +
                 "</caption>\n<thead><tr><th scope=\"col\">" + escaped(pc::tr("transcript", "Frequency (Hz)")) +
@@ -342,20 +342,19 @@ bool write_transcript(const std::string& language, const std::string& folder,
     std::string tag = language;
     for (char& c : tag)
         if (c == '_') c = '-';
+    // TRANSLATORS: %s is a link whose words are "teachers' section".
+    const char* introduction = pc::tr("transcript", "Every page of the third module in the order a student meets it: "
+                                                    "its text, its screen as the VGA display shows it, with the "
+                                                    "pictures described in words, and each quiz with its choices. The "
+                                                    "frequency sweeps list what their screens show at every step. The "
+                                                    "answers, and the remedial pages a wrong answer leads to, are in "
+                                                    "the %s at the end.");
     out.html = "<!doctype html>\n<html lang=\"" + tag +
                "\">\n<head>\n<meta charset=\"utf-8\">\n"
                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
                title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<header>\n" + links + "<h1>" +
                title + "</h1>\n<p>" +
-               pc::fill(escaped(
-                            // TRANSLATORS: %s is a link whose words are "teachers' section".
-                            pc::tr("transcript",
-                                   "Every page of the third module in the order a student meets it: its text, its "
-                                   "screen as the VGA display shows it, with the pictures described in words, and "
-                                   "each quiz with its choices. The frequency sweeps list what their screens show "
-                                   "at every step. The answers, and the remedial pages a wrong answer leads to, "
-                                   "are in the %s at the end."))
-                            .c_str(),
+               pc::fill(escaped(introduction).c_str(),
                         {"<a href=\"#teachers\">" + escaped(pc::tr("transcript", "teachers' section")) + "</a>"}) +
                "</p>\n<nav aria-label=\"" + escaped(pc::tr("transcript", "Quizzes")) + "\">\n<p>" +
                escaped(pc::tr("transcript", "The quizzes:"));
