@@ -194,7 +194,9 @@ TEST_P(Transcript, ItsLinksAndScreensLeadToWhatIsThere) {
     EXPECT_NE(html.find("<html lang=\"" + tag + "\">"), std::string::npos);
     for (const std::string& other : languages()) {
         if (other == GetParam()) continue;
-        const std::regex to_other("<a href=\"([^\"]+)\" hreflang=\"" + other + "\"");
+        std::string other_tag = other;
+        std::replace(other_tag.begin(), other_tag.end(), '_', '-');
+        const std::regex to_other("<a href=\"([^\"]+)\" hreflang=\"" + other_tag + "\"");
         const std::vector<std::string> links = all_of(html, to_other, 1);
         ASSERT_EQ(links.size(), 1u) << GetParam() << " has no link to " << other;
         EXPECT_EQ(std::filesystem::weakly_canonical(folder_of(GetParam()) + "/" + links[0]),

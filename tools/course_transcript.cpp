@@ -290,6 +290,13 @@ table.answers th[scope="row"], table.answers td:nth-child(n+3) { white-space: no
 }
 )";
 
+// The language as HTML names it: "pt-BR" for the catalogue pt_BR.
+std::string html_tag(std::string language) {
+    for (char& c : language)
+        if (c == '_') c = '-';
+    return language;
+}
+
 // English, then every catalogue's language, in the catalogues' order.
 std::vector<std::string> transcript_languages() {
     std::vector<std::string> languages = {"en"};
@@ -319,13 +326,13 @@ std::string language_links(const std::vector<std::string>& languages, const std:
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string& language = languages[i];
         if (language == shown) {
-            links += "<li lang=\"" + language + "\"><strong aria-current=\"page\">" + escaped(names[i]) +
+            links += "<li lang=\"" + html_tag(language) + "\"><strong aria-current=\"page\">" + escaped(names[i]) +
                      "</strong></li>\n";
             continue;
         }
         const std::string href = up + (language == "en" ? "" : language + "/") + "course.html";
-        links += "<li><a href=\"" + href + "\" hreflang=\"" + language + "\" lang=\"" + language + "\">" +
-                 escaped(names[i]) + "</a></li>\n";
+        links += "<li><a href=\"" + href + "\" hreflang=\"" + html_tag(language) + "\" lang=\"" + html_tag(language) +
+                 "\">" + escaped(names[i]) + "</a></li>\n";
     }
     return links + "</ul>\n</nav>\n";
 }
@@ -338,10 +345,6 @@ bool write_transcript(const std::string& language, const std::string& folder,
     const std::string links = language_links(languages, language);
     pc::set_language(language);
     const std::string title = escaped(pc::tr("transcript", "AC circuits: the course as text"));
-    // The language as HTML names it: "pt-BR" for the catalogue pt_BR.
-    std::string tag = language;
-    for (char& c : tag)
-        if (c == '_') c = '-';
     // TRANSLATORS: %s is a link whose words are "teachers' section".
     const char* introduction = pc::tr("transcript", "Every page of the third module in the order a student meets it: "
                                                     "its text, its screen as the VGA display shows it, with the "
@@ -349,7 +352,7 @@ bool write_transcript(const std::string& language, const std::string& folder,
                                                     "frequency sweeps list what their screens show at every step. The "
                                                     "answers, and the remedial pages a wrong answer leads to, are in "
                                                     "the %s at the end.");
-    out.html = "<!doctype html>\n<html lang=\"" + tag +
+    out.html = "<!doctype html>\n<html lang=\"" + html_tag(language) +
                "\">\n<head>\n<meta charset=\"utf-8\">\n"
                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
                title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<header>\n" + links + "<h1>" +
