@@ -103,6 +103,19 @@ std::string fill(const char* text, std::initializer_list<std::string> values) {
     return out;
 }
 
+const char* decimal_separator() {
+    // TRANSLATORS: the decimal separator your language writes in prose.
+    return tr("number", ".");
+}
+
+std::string in_prose(std::string number) {
+    const std::string separator = decimal_separator();
+    if (separator == ".") return number;
+    for (size_t at = number.find('.'); at != std::string::npos; at = number.find('.', at + separator.size()))
+        number.replace(at, 1, separator);
+    return number;
+}
+
 const char* tr(const char* context, const char* english) {
     const Translation* translation = find_translation(context, english);
     return translation ? translation->text : english;

@@ -60,5 +60,10 @@ void tr_lines(const std::string& context, const char** lines, int places);
 // A message's text with each "%s" replaced by the next of `values`, in
 // order ("%%" is a percent sign): for messages that name files and values.
 std::string fill(const char* text, std::initializer_list<std::string> values);
+// The decimal separator the selected language writes in prose: "." in
+// English, "," in German.  Numbers a student types keep the point.
+const char* decimal_separator();
+// A number printed with a point, written as the selected language writes it in prose.
+std::string in_prose(std::string number);
 
 }  // namespace pc

@@ -91,3 +91,33 @@ TEST(Language, FillPutsTheValuesInOrderAndKeepsTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers in prose take the selected language's decimal separator, every
+// one of them, whatever the separator's length.
+TEST(Language, NumbersInProseTakeTheLanguagesDecimalSeparator) {
+    static const char* const no_lines[] = {nullptr};
+    static const pc::Translation momayyez[] = {{"number\x04.", "\xD9\xAB", no_lines, 1}};
+    static const pc::Catalogue two_bytes = {"ar-test", momayyez};
+    pc::add_catalogue(two_bytes);
+    const struct {
+        const char* language;
+        const char* number;
+        const char* in_prose;
+    } cases[] = {
+        {"en", "0.31", "0.31"},
+        {"de", "0.31", "0,31"},
+        {"es", "12.5 to 3.0", "12,5 to 3,0"},
+        {"de", "100", "100"},
+        {"ar-test", "1.5 and 2.25", "1\xD9\xAB" "5 and 2\xD9\xAB" "25"},
+    };
+    for (const auto& c : cases) {
+        pc::set_language(c.language);
+        EXPECT_EQ(pc::in_prose(c.number), c.in_prose) << c.language << " " << c.number;
+    }
+    pc::set_language("en");
+    EXPECT_STREQ(pc::decimal_separator(), ".");
+}
+
+}  // namespace

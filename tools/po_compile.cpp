@@ -152,6 +152,7 @@ constexpr ContextKind context_kinds[] = {
     // A picture and the screen said in words, for a screen reader.
     {"description", Face::terminal},   {"describe", Face::terminal},
     {"shell", Face::terminal},   // the course shell's messages, one line each
+    {"transcript", Face::terminal},   // the course as text, an HTML document
 };
 
 const char* face_name(Face face) {
