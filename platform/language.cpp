@@ -103,6 +103,24 @@ std::string fill(const char* text, std::initializer_list<std::string> values) {
     return out;
 }
 
+const char* decimal_separator() {
+    // TRANSLATORS: the decimal separator your language writes in prose.
+    return tr("number", ".");
+}
+
+std::string in_prose(std::string text) {
+    const std::string separator = decimal_separator();
+    if (separator == ".") return text;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) {
+            text.replace(i, 1, separator);
+            i += separator.size() - 1;
+        }
+    }
+    return text;
+}
+
 const char* tr(const char* context, const char* english) {
     const Translation* translation = find_translation(context, english);
     return translation ? translation->text : english;

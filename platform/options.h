@@ -36,8 +36,12 @@ Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();
 
-// Speaks the language of --language, else of the environment (before
-// --help, which speaks it too).
+// Speaks the language of the command line's --language=LANG (the last one),
+// else of the environment, before the options are read: their faults and
+// --help speak it too.
+void use_language_of(int argc, char** argv);
+// The same for the options as read, and says on standard error when there
+// is no translation into the language asked for.
 void use_language(const Options& options);
 
 // Trace, key script, snapshots, adapter and presenter from the options.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "language.h"
 #include "run_status.h"
 
 namespace pc {
@@ -22,7 +23,7 @@ void write_line(const std::string& line) {
     if (!to_standard_output) return;
     if (std::fputs(line.c_str(), stdout) < 0 || std::fputc('\n', stdout) == EOF) {
         to_standard_output = false;
-        report_lost_output("description", "standard output", errno);
+        report_lost_output(tr("message", "description"), tr("message", "standard output"), errno);
     }
 }
 
@@ -53,7 +54,7 @@ void say_description() {
     for (const std::string& line : events) write_line(line);
     if (to_standard_output && std::fflush(stdout) != 0) {
         to_standard_output = false;
-        report_lost_output("description", "standard output", errno);
+        report_lost_output(tr("message", "description"), tr("message", "standard output"), errno);
     }
     said_whole.clear();
     for (const std::string& line : screen) said_whole += line + "\n";

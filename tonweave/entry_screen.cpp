@@ -90,8 +90,7 @@ void draw_table() {
     pc::write_string(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM"));
     // Numbers are read and written with a point in every language; where the
     // language writes a decimal comma the screen says so under the title.
-    // TRANSLATORS: the decimal separator your language writes in prose.
-    if (std::string_view(pc::tr("number", ".")) != ".") {
+    if (std::string_view(pc::decimal_separator()) != ".") {
         pc::move_cursor(PROMPT_COLUMN, 3);
         pc::write_string(pc::tr("screen", "Type numbers with a decimal point: 2.5, not 2,5"));
     }

@@ -15,6 +15,9 @@ std::string number(const char* format, double value) {
     return text;
 }
 
+// A number in a sentence, as the language writes it.
+std::string said_number(const char* format, double value) { return pc::in_prose(number(format, value)); }
+
 // A said text of the selected language with its %s filled in.
 std::string filled(const char* format, const std::string& a, const std::string& b = "",
                    const std::string& c = "", const std::string& d = "") {
@@ -79,7 +82,7 @@ std::vector<std::string> table_words() {
 std::vector<std::string> plot_words() {
     std::vector<std::string> frequencies;
     for (const SineEntry& entry : sine_table)
-        if (is_plotted(entry)) frequencies.push_back(number("%g", entry.frequency));
+        if (is_plotted(entry)) frequencies.push_back(said_number("%g", entry.frequency));
     const std::string list = listed(frequencies);
     const PlotColours colours = plot_colours(graph_mode);
     const bool white = colours.component == colours.sum;
@@ -98,6 +101,6 @@ std::vector<std::string> plot_words() {
             pc::tr("describe", "Picture: ") +
                 filled(pc::tr("describe", "%s, in a frame with a dotted centre line; the plot spans one period of "
                                           "the lowest frequency, %s Hz (%s ms)."),
-                       waves, number("%g", lowest_frequency), number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms)),
+                       waves, said_number("%g", lowest_frequency), said_number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms)),
             pc::tr("describe", "Press Enter to return to the table.")};
 }
