@@ -12,8 +12,8 @@ namespace {
 // The errors a file, a folder or an output can give here, in the C
 // library's English; nullptr for others.
 const char* translated(int error) {
-    // TRANSLATORS: why a file could not be read or written, after "cannot read FILE: ".
     switch (error) {
+    // TRANSLATORS: why a file could not be read or written, after "cannot read FILE: ".
     case ENOENT: return tr("message", "No such file or directory");
     case EACCES: return tr("message", "Permission denied");
     case EPERM: return tr("message", "Operation not permitted");

@@ -186,13 +186,14 @@ msgstr "Un résistor à 0,5 € ‒ ça marche."
 TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
     const course::CourseRun course = run_course(10, "<F10><F10><F10><F10><ESC>", {"--language=de", "--describe"});
     const std::string& said = course.run.out;
-    for (const char* line : {"Page 10\nWillkommen zum dritten Modul des Ohmicor-Kurses von KOV.",
+    for (const char* line : {"Seite 10\nWillkommen zum dritten Modul des Ohmicor-Kurses von KOV.",
                              "In diesen Schaltungen blieben Spannungen und Ströme konstant.",
                              "\nF10 Weiter...ESC Beenden...\n",
-                             "Page 30\nDas zweite Modul brachte Größen",
-                             "\nPicture: Ein Widerstand, als Zickzacklinie gezeichnet,"})
+                             "Seite 30\nDas zweite Modul brachte Größen",
+                             "\nBild: Ein Widerstand, als Zickzacklinie gezeichnet,"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
-    EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
+    for (const char* english : {"Continues", "Page ", "Picture: "})
+        EXPECT_EQ(said.find(english), std::string::npos) << english << "\n" << said;
 }
 
 // The course shell says its messages from the build's shell-messages/LANG.txt

@@ -28,6 +28,7 @@
 #include "platform/keyboard.h"
 #include "platform/options.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 #include "platform/snapshot.h"
 #include "quiz/quiz_catalogue.h"
 #include "runner/current_page.h"
@@ -57,7 +58,7 @@ std::string link(int16_t page) {
 std::vector<std::string> picture_descriptions(const PageRow& row) {
     std::vector<std::string> said;
     for (const std::string& line : page_words(row, MODE_VGA))
-        if (line.rfind("Picture: ", 0) == 0) said.push_back(line.substr(9));
+        if (pc::line_kind(line) == "picture") said.push_back(pc::line_parts(line)[0]);
     return said;
 }
 
@@ -133,7 +134,7 @@ void write_page(Transcript& out, const PageRow& row, const char* level) {
     }
     const std::vector<std::string> words = page_words(row, MODE_VGA);
     for (size_t i = 1; i < words.size(); ++i)
-        if (words[i].rfind("Picture: ", 0) != 0) out.html += "<p>" + escaped(words[i]) + "</p>\n";
+        if (pc::line_kind(words[i]) != "picture") out.html += "<p>" + escaped(pc::said_words(words[i])) + "</p>\n";
     const std::vector<std::string> pictures = picture_descriptions(row);
     if (!pictures.empty()) {
         const std::string image = "page-" + number + ".png";
