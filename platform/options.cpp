@@ -124,20 +124,16 @@ const char* options_help() {
            "  --help, --version\n");
 }
 
-void use_language_of(int argc, char** argv) {
+void use_language(int argc, char** argv) {
     std::string asked;
     for (int i = 1; i < argc; ++i) {
         std::string value;
         if (starts_with(argv[i], "--language=", value)) asked = value;
     }
-    set_language(choose_language(asked));
-}
-
-void use_language(const Options& options) {
-    const std::string language = choose_language(options.language);
+    const std::string language = choose_language(asked);
     set_language(language);
-    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
-        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
+    if (!asked.empty() && language == "en" && asked.rfind("en", 0) != 0)
+        std::fprintf(stderr, "no translation into %s: the program speaks English\n", asked.c_str());
 }
 
 bool start_platform(const Options& options) {

@@ -37,12 +37,10 @@ Options parse_options(int argc, char** argv);
 const char* options_help();
 
 // Speaks the language of the command line's --language=LANG (the last one),
-// else of the environment, before the options are read: their faults and
-// --help speak it too.
-void use_language_of(int argc, char** argv);
-// The same for the options as read, and says on standard error when there
-// is no translation into the language asked for.
-void use_language(const Options& options);
+// else of the environment; says on standard error when there is no
+// translation into the language asked for.  Called before the options are
+// read, so that their faults and --help speak it too.
+void use_language(int argc, char** argv);
 
 // Trace, key script, snapshots, adapter and presenter from the options.
 // When a window was asked for and cannot be opened, the adapter is none.

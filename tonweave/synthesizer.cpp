@@ -208,11 +208,10 @@ void run_synthesizer(const SineTable& start) {
 }
 
 int tonweave_main(int argc, char** argv) {
-    pc::use_language_of(argc, argv);
+    pc::use_language(argc, argv);
     std::vector<char*> common;
     OwnOptions own_options = take_own_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
-    pc::use_language(options);
     if (options.error.empty()) options.error = own_options.error;
     // A file manager opens a table by naming it alone, as --table does.
     if (options.error.empty() && options.args.size() == 1) {
