@@ -18,12 +18,12 @@ TEST(ErrorWords, TheErrorsOfFilesAreSaidInTheLanguageAndTheRestAsTheCLibrarySays
         const char* de;
         const char* es;
     } cases[] = {
-        {ENOENT, "Datei oder Ordner nicht gefunden", "No existe el archivo o la carpeta"},
-        {EACCES, "Zugriff verweigert", "Permiso denegado"},
-        {ENOSPC, "Kein Platz mehr auf dem Datenträger", "No queda espacio en el disco"},
-        {EROFS, "Das Dateisystem ist schreibgeschützt", "El sistema de archivos es de solo lectura"},
-        {EISDIR, "Das ist ein Ordner", "Es una carpeta"},
-        {EIO, "Ein-/Ausgabefehler", "Error de entrada/salida"},
+        {ENOENT, "Datei oder Ordner nicht gefunden", "no existe el archivo o la carpeta"},
+        {EACCES, "Zugriff verweigert", "permiso denegado"},
+        {ENOSPC, "Kein Platz mehr auf dem Datenträger", "no queda espacio en el disco"},
+        {EROFS, "Das Dateisystem ist schreibgeschützt", "el sistema de archivos es de solo lectura"},
+        {EISDIR, "Das ist ein Ordner", "es una carpeta"},
+        {EIO, "Ein-/Ausgabefehler", "error de entrada/salida"},
         {EXDEV, nullptr, nullptr},   // none of ours: the C library's words
     };
     for (const auto& c : cases) {

@@ -89,7 +89,7 @@ TEST(Translations, OptionAndFileErrorsAreToldInTheChosenLanguage) {
         {c_locale, "tonweave", "--language=de --headless --keys=99 --trace=/dev/full",
          "Protokoll nicht geschrieben: /dev/full: Kein Platz mehr auf dem Datenträger"},
         {spanish, "tonweave", "--headless --keys=99 --save-table=/dev/full",
-         "tonweave: no se puede escribir /dev/full: No queda espacio en el disco"},
+         "tonweave: no se puede escribir /dev/full: no queda espacio en el disco"},
     };
     for (const auto& c : cases) {
         const std::string told = command_output("cd '" + dir + "' && env " + c.environment + " '" +
