@@ -20,9 +20,10 @@
 // - Every other line is a paragraph, given as its words: a page's lines
 //   joined as the text reads, a sweep's readings, a prompt, a refusal.
 // - Besides its words, a line made by one of those carries its kind and
-//   its parts (the heading's name, "page 140"; the choice's key and mark,
-//   its text and its words as a list item; the cells) in a form that is the
-//   same in every language: the browser builds its view from them.
+//   its parts: the heading's name ("page 140"); the choice's key, its mark,
+//   its text, its words as a list item and the list's name; the heads or
+//   cells.  The kind, the heading's name and the choice's key and mark are
+//   the same in every language: the browser builds its view from them.
 // - Events said since the last wait follow the screen's lines.
 //
 // With --describe, standard output gets, at each wait: when the heading is

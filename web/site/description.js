@@ -5,7 +5,9 @@
 //
 // The program describes its screen in lines (platform/screen_description.h),
 // each its kind, a tab, its words in the language shown and, for some
-// kinds, a tab before each of its parts, which no language changes:
+// kinds, a tab before each of its parts.  The kinds, a heading's name and a
+// choice's key and mark are the same in every language; the rest is the
+// language's words:
 // "heading\tSeite 140\tpage 140" names the screen, "choice\tWORDS\tF2\tmarked
 // \t0,31 Ohm\tF2: 0,31 Ohm, angekreuzt\tAntwortmöglichkeiten" is a quiz's choice,
 // "table\tWORDS\tHEAD\tHEAD" heads a table whose rows follow as
