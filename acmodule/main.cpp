@@ -81,12 +81,13 @@ void quit_like_escape() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pc::use_language(argc, argv);
     pc::Options options = pc::parse_options(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "acmodule: %s (see --help)\n", options.error.c_str());
+        // TRANSLATORS: what is wrong with the command line's options.
+        std::fprintf(stderr, "acmodule: %s\n", pc::fill(pc::tr("message", "%s (see --help)"), {options.error}).c_str());
         return 2;
     }
-    pc::use_language(options);
     if (options.help) {
         print_usage();
         return 0;

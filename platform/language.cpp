@@ -108,12 +108,17 @@ const char* decimal_separator() {
     return tr("number", ".");
 }
 
-std::string in_prose(std::string number) {
+std::string in_prose(std::string text) {
     const std::string separator = decimal_separator();
-    if (separator == ".") return number;
-    for (size_t at = number.find('.'); at != std::string::npos; at = number.find('.', at + separator.size()))
-        number.replace(at, 1, separator);
-    return number;
+    if (separator == ".") return text;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) {
+            text.replace(i, 1, separator);
+            i += separator.size() - 1;
+        }
+    }
+    return text;
 }
 
 const char* tr(const char* context, const char* english) {

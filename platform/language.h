@@ -60,10 +60,13 @@ void tr_lines(const std::string& context, const char** lines, int places);
 // A message's text with each "%s" replaced by the next of `values`, in
 // order ("%%" is a percent sign): for messages that name files and values.
 std::string fill(const char* text, std::initializer_list<std::string> values);
-// The decimal separator the selected language writes in prose: "." in
-// English, "," in German.  Numbers a student types keep the point.
+// The decimal separator of the selected language in prose: its translation
+// of "." in the context "number" ("," in German), else a point.
 const char* decimal_separator();
-// A number printed with a point, written as the selected language writes it in prose.
-std::string in_prose(std::string number);
+// `text` with the point of every decimal number in it (a point between two
+// digits) written with the language's separator: for the numbers a program
+// says or shows in a sentence.  What a student types is still read with a
+// point, and a table shows the numbers as they were typed.
+std::string in_prose(std::string text);
 
 }  // namespace pc

@@ -94,9 +94,36 @@ TEST(Language, FillPutsTheValuesInOrderAndKeepsTheRest) {
 
 namespace {
 
+// A number said in a sentence takes the language's separator; a point that
+// is no decimal point (a sentence's end, an ellipsis, a version's letters)
+// stays.  A catalogue without the "number" message writes a point.
+TEST(Language, NumbersInProseTakeTheLanguagesDecimalSeparator) {
+    static const pc::Translation greeting[] = {{"status\4>> F10 Continues...ESC Halts...", ">> F10 Weiter", nullptr, 0}};
+    static const pc::Catalogue without_number = {"xx", greeting};
+    pc::add_catalogue(without_number);
+    const char* sentence = "Frequency = 2000 Hz; the voltmeter reads 1.9; Z = 16.9 ohms. 0.003, 1.2.3 and v.2...";
+    const struct {
+        const char* language;
+        const char* separator;
+        const char* said;
+    } cases[] = {
+        {"en", ".", sentence},
+        {"de", ",", "Frequency = 2000 Hz; the voltmeter reads 1,9; Z = 16,9 ohms. 0,003, 1,2,3 and v.2..."},
+        {"es", ",", "Frequency = 2000 Hz; the voltmeter reads 1,9; Z = 16,9 ohms. 0,003, 1,2,3 and v.2..."},
+        {"xx", ".", sentence},
+    };
+    for (const auto& c : cases) {
+        pc::set_language(c.language);
+        EXPECT_STREQ(pc::decimal_separator(), c.separator) << c.language;
+        EXPECT_EQ(pc::in_prose(sentence), c.said) << c.language;
+        EXPECT_EQ(pc::in_prose("Z = 12.5"), std::string("Z = 12") + c.separator + "5") << c.language;
+    }
+    pc::set_language("en");
+}
+
 // Numbers in prose take the selected language's decimal separator, every
 // one of them, whatever the separator's length.
-TEST(Language, NumbersInProseTakeTheLanguagesDecimalSeparator) {
+TEST(Language, NumbersInProseTakeASeparatorOfAnyLength) {
     static const char* const no_lines[] = {nullptr};
     static const pc::Translation momayyez[] = {{"number\x04.", "\xD9\xAB", no_lines, 1}};
     static const pc::Catalogue two_bytes = {"ar-test", momayyez};

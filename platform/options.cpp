@@ -10,6 +10,7 @@
 #include "language.h"
 #include "presenter.h"
 #include "screen_description.h"
+#include "error_words.h"
 #include "small_file.h"
 #include "snapshot.h"
 #include "trace.h"
@@ -58,32 +59,32 @@ Options parse_options(int argc, char** argv) {
             options.message_box = value;
         } else if (starts_with(arg, "--adapter=", value)) {
             if (!parse_adapter(value, options.adapter))
-                options.error = "unknown adapter '" + value + "' (vga, ega, cga, mcga, hercules, other, none)";
+                options.error = fill(tr("message", "unknown adapter '%s' (vga, ega, cga, mcga, hercules, other, none)"), {value});
         } else if (starts_with(arg, "--keys=", value)) {
             options.has_keys = true;
             if (!value.empty() && value[0] == '@') {
                 int error = 0;
                 FileResult read = read_small_file(value.substr(1), MAX_KEY_SCRIPT_BYTES, options.keys, error);
                 if (read != FileResult::ok)
-                    options.error = "cannot read the key script " + value.substr(1) + ": " +
-                                    file_problem(read, error, MAX_KEY_SCRIPT_BYTES);
+                    options.error = fill(tr("message", "cannot read the key script %s: %s"),
+                                         {value.substr(1), file_problem(read, error, MAX_KEY_SCRIPT_BYTES)});
             } else {
                 options.keys = value;
             }
         } else if (starts_with(arg, "--snapshot=", value)) {
             options.snapshot_dir = value;
-            if (value.empty()) options.error = "--snapshot needs a folder";
+            if (value.empty()) options.error = tr("message", "--snapshot needs a folder");
         } else if (starts_with(arg, "--trace=", value)) {
             options.trace_file = value;
-            if (value.empty()) options.error = "--trace needs a file";
+            if (value.empty()) options.error = tr("message", "--trace needs a file");
         } else if (starts_with(arg, "--language=", value)) {
             options.language = value;
-            if (value.empty()) options.error = "--language needs a language, like de or es";
+            if (value.empty()) options.error = tr("message", "--language needs a language, like de or es");
         } else if (starts_with(arg, "--scale=", value)) {
             char* end = nullptr;
             long scale = std::strtol(value.c_str(), &end, 10);
             if (value.empty() || *end != '\0' || scale < 1 || scale > 16)
-                options.error = "--scale takes a whole number from 1 to 16";
+                options.error = tr("message", "--scale takes a whole number from 1 to 16");
             else
                 options.scale = static_cast<int>(scale);
         } else if (starts_with(arg, "--phosphor=", value)) {
@@ -94,9 +95,9 @@ Options parse_options(int argc, char** argv) {
                     known = true;
                 }
             }
-            if (!known) options.error = "unknown phosphor '" + value + "' (white, amber, green)";
+            if (!known) options.error = fill(tr("message", "unknown phosphor '%s' (white, amber, green)"), {value});
         } else {
-            options.error = "unknown option " + arg;
+            options.error = fill(tr("message", "unknown option %s"), {arg});
         }
         if (!options.error.empty()) break;
     }
@@ -123,11 +124,16 @@ const char* options_help() {
            "  --help, --version\n");
 }
 
-void use_language(const Options& options) {
-    const std::string language = choose_language(options.language);
+void use_language(int argc, char** argv) {
+    std::string asked;
+    for (int i = 1; i < argc; ++i) {
+        std::string value;
+        if (starts_with(argv[i], "--language=", value)) asked = value;
+    }
+    const std::string language = choose_language(asked);
     set_language(language);
-    if (!options.language.empty() && language == "en" && options.language.rfind("en", 0) != 0)
-        std::fprintf(stderr, "no translation into %s: the program speaks English\n", options.language.c_str());
+    if (!asked.empty() && language == "en" && asked.rfind("en", 0) != 0)
+        std::fprintf(stderr, "no translation into %s: the program speaks English\n", asked.c_str());
 }
 
 bool start_platform(const Options& options) {
@@ -135,7 +141,7 @@ bool start_platform(const Options& options) {
     // (a trace that is a pipe waits for its reader).
     install_signal_handlers();
     if (!options.trace_file.empty() && !open_trace(options.trace_file)) {
-        std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_file.c_str());
+        std::fprintf(stderr, "%s\n", fill(tr("message", "cannot write the trace file %s"), {options.trace_file}).c_str());
         return false;
     }
     std::string error;
@@ -145,14 +151,14 @@ bool start_platform(const Options& options) {
     }
     describe_to_standard_output(options.describe);
     if (!set_snapshot_folder(options.snapshot_dir)) {
-        std::fprintf(stderr, "cannot write snapshots into %s\n", options.snapshot_dir.c_str());
+        std::fprintf(stderr, "%s\n", fill(tr("message", "cannot write snapshots into %s"), {options.snapshot_dir}).c_str());
         return false;
     }
     Adapter adapter = options.adapter;
     if (!options.headless) {
         owned_presenter = make_window_presenter(options);
         if (!owned_presenter) {
-            const char* message = "no window can be opened: running without graphics";
+            const char* message = tr("message", "no window can be opened: running without graphics");
             std::fprintf(stderr, "%s\n", message);
             // Started from a menu, nobody reads standard error.
             if (!isatty(STDIN_FILENO) && !isatty(STDERR_FILENO)) show_message_box(message);

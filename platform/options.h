@@ -36,9 +36,11 @@ Options parse_options(int argc, char** argv);
 // The option lines of --help, for the programs' own usage texts.
 const char* options_help();
 
-// Speaks the language of --language, else of the environment (before
-// --help, which speaks it too).
-void use_language(const Options& options);
+// Speaks the language of the command line's --language=LANG (the last one),
+// else of the environment; says on standard error when there is no
+// translation into the language asked for.  Called before the options are
+// read, so that their faults and --help speak it too.
+void use_language(int argc, char** argv);
 
 // Trace, key script, snapshots, adapter and presenter from the options.
 // When a window was asked for and cannot be opened, the adapter is none.

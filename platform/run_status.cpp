@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "error_words.h"
+#include "language.h"
+
 namespace pc {
 namespace {
 bool output_lost = false;
@@ -11,7 +14,8 @@ bool output_lost = false;
 void report_lost_output(const char* what, const std::string& path, int error) {
     // On a line of its own, whatever the program printed last.
     std::fflush(stdout);
-    std::fprintf(stderr, "%s not written: %s: %s\n", what, path.c_str(), std::strerror(error));
+    // TRANSLATORS: the output ("trace", "snapshot", "description"), where it went, and why it failed.
+    std::fprintf(stderr, "%s\n", fill(tr("message", "%s not written: %s: %s"), {what, path, error_words(error)}).c_str());
     std::fflush(stderr);
     output_lost = true;
 }

@@ -82,15 +82,4 @@ FileResult read_small_file(const std::string& path, size_t limit, std::string& b
     return read_into(path, limit, bytes, error);
 }
 
-std::string file_problem(FileResult result, int error, size_t limit) {
-    switch (result) {
-    case FileResult::ok: return "";
-    case FileResult::missing: return "there is no such file";
-    case FileResult::not_regular: return error == EISDIR ? "it is a folder" : "it is not a regular file";
-    case FileResult::too_long: return "it is longer than " + std::to_string(limit) + " bytes";
-    case FileResult::failed: break;
-    }
-    return std::strerror(error);
-}
-
 }  // namespace pc

@@ -27,7 +27,5 @@ FileResult open_regular_file(const std::string& path, int flags, int& fd, int& e
 // Reads all of the regular file `path` when it holds at most `limit` bytes.
 FileResult read_small_file(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, int& error);
 FileResult read_small_file(const std::string& path, size_t limit, std::string& bytes, int& error);
-// What went wrong, for a message: "it is a folder", "it is longer than ...".
-std::string file_problem(FileResult result, int error, size_t limit);
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "file_write.h"
+#include "language.h"
 #include "raster.h"
 #include "run_status.h"
 #include "trace.h"
@@ -26,7 +27,7 @@ bool write_text_screen(const std::string& path) {
 // would no longer match the key waits.
 void lose_snapshots(const std::string& path, int error) {
     snapshot_folder.clear();
-    report_lost_output("snapshot", path, error);
+    report_lost_output(tr("message", "snapshot"), path, error);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "code_page_437.h"
 #include "file_write.h"
+#include "language.h"
 #include "run_status.h"
 
 namespace pc {
@@ -21,7 +22,7 @@ void lose_trace(int error, off_t whole) {
     if (whole >= 0) (void)!ftruncate(trace_fd, whole);
     close(trace_fd);
     trace_fd = -1;
-    report_lost_output("trace", trace_path, error);
+    report_lost_output(tr("message", "trace"), trace_path, error);
 }
 }  // namespace
 
@@ -35,7 +36,7 @@ bool open_trace(const std::string& path) {
 
 void close_trace() {
     if (trace_fd < 0) return;
-    if (close(trace_fd) != 0) report_lost_output("trace", trace_path, errno);
+    if (close(trace_fd) != 0) report_lost_output(tr("message", "trace"), trace_path, errno);
     trace_fd = -1;
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "error_words.h"
 #include "options.h"
 #include "presenter.h"
 
@@ -28,7 +29,7 @@ namespace {
 // loaded segment lie inside it.
 std::string module_damage(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) return error_words(errno);
     struct stat info {};
     ElfW(Ehdr) header{};
     std::string damage;

@@ -2,6 +2,7 @@
 // output, with the values the screen shows, and nothing without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -166,6 +167,41 @@ TEST(Describe, TonweaveSaysItsTableItsRefusalsAndItsPlot) {
     };
     ASSERT_GE(lines.size(), table.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(table.size())), table);
+}
+
+// In German every word is German: the heading, the pictures, the choices
+// and their marks, the table's heads and rows; the numbers said in a
+// sentence take a decimal comma, those of the table stay as typed.
+TEST(Describe, AGermanRunSaysItsOwnWordsForEveryKindOfLine) {
+    const std::vector<std::string> quiz = said(course::run_course(320, "<F2><ESC>", {"--describe", "--language=de"}));
+    ASSERT_FALSE(quiz.empty());
+    EXPECT_EQ(quiz.front(), "Seite 320");
+    for (const char* line : {"Antwort F1: 0,003 Ohm (nicht angekreuzt)", "Antwort F2: 0,31 Ohm (angekreuzt)"})
+        EXPECT_NE(std::find(quiz.begin(), quiz.end(), line), quiz.end()) << line;
+
+    const std::vector<std::string> sweep = said(course::run_course(396, "<F1><ESC>", {"--describe", "--language=de"}));
+    ASSERT_FALSE(sweep.empty());
+    EXPECT_EQ(sweep.front(), "Seite 396");
+    EXPECT_NE(std::find(sweep.begin(), sweep.end(), "Das Voltmeter zeigt 0,0."), sweep.end());
+    EXPECT_NE(std::find_if(sweep.begin(), sweep.end(), [](const std::string& l) { return l.rfind("Bild: ", 0) == 0; }),
+              sweep.end());
+    EXPECT_TRUE(std::regex_search(sweep.back(), std::regex("^Frequenz = 2000 Hz; das Voltmeter zeigt [0-9]+,[0-9]; "
+                                                          "Z = [0-9]+,[0-9] Ohm\\.$")))
+        << sweep.back();
+
+    const std::string work = make_temp_dir("describe-tonweave-de");
+    const RunResult run = run_program("tonweave", {"--describe", "--language=de", "--waves=440:5:0,1234.5:2:90"}, work,
+                                      "0\n\n99\n");
+    std::filesystem::remove_all(work);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_GE(lines.size(), 12u) << run.out;
+    EXPECT_EQ(lines[0], "tonweave: die Wellentabelle");
+    EXPECT_EQ(lines[2], "Tabelle: Eintrag; Frequenz (0-20K Hz); Amplitude (0-10); Phase (0-360 Grad)");
+    EXPECT_EQ(lines[4], "Zeile: 2; 1234.50 Hz; 2.00; 90 Grad") << "the table's numbers as typed";
+    const auto plot = std::find(lines.begin(), lines.end(), "tonweave: die Kurvendarstellung");
+    ASSERT_TRUE(plot != lines.end() && plot + 1 != lines.end()) << run.out;
+    EXPECT_EQ(plot[1].rfind("Bild: 2 Wellen, 440 und 1234,5 Hz, ", 0), 0u) << plot[1];
+    EXPECT_NE(plot[1].find("440 Hz (2,27 ms)."), std::string::npos) << plot[1];
 }
 
 }  // namespace

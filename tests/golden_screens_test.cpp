@@ -76,18 +76,18 @@ std::string walk_keys(bool first_wrong) {
     return keys;
 }
 
-// Another language's screens differ from English in their words only: its
-// pages and walks show them all, the marks, sweeps and history add nothing.
+// Another language's screens differ from English in their words and in
+// the decimal separator of the sweeps' readouts: its pages, sweeps and walks
+// show them all, the marks and history add nothing.
 std::vector<Case> acmodule_cases(bool translated) {
     std::vector<Case> cases;
     for (const model::Page& page : model::pages()) {
         const std::string number = std::to_string(page.page);
         cases.push_back({"page-" + number, "", page.page});
-        if (translated) continue;
-        if (page.kind == model::Kind::quiz)
-            cases.push_back({"quiz-" + number + "-marks", "<F1><F3><F5><F1>", page.page});
         if (page.kind == model::Kind::demonstration)
             cases.push_back({"sweep-" + number, "<F1><F1><F1><F2><F2><F2><F2><F2>", page.page});
+        if (!translated && page.kind == model::Kind::quiz)
+            cases.push_back({"quiz-" + number + "-marks", "<F1><F3><F5><F1>", page.page});
     }
     if (!translated) cases.push_back({"history", "<F10><F10><F10><F9><F9><F9><F9><F10><ESC>", 10});
     cases.push_back({"walk-right", walk_keys(false), 10});

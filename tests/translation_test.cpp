@@ -58,6 +58,52 @@ TEST(Translations, ALanguageWithoutACatalogueSpeaksEnglishAndSaysSo) {
     EXPECT_NE(course.run.err.find("no translation into fr"), std::string::npos) << course.run.err;
 }
 
+// The options are read after the language is chosen (the option wherever it
+// stands, else the environment), so their faults, the files' and the
+// outputs' errors are told in it; English stays as it was.
+TEST(Translations, OptionAndFileErrorsAreToldInTheChosenLanguage) {
+    const std::string dir = make_temp_dir("errors");
+    const char* c_locale = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8";
+    const char* spanish = "LANGUAGE=es LC_ALL= LC_MESSAGES= LANG=es_ES.UTF-8";
+    const struct {
+        const char* environment;
+        const char* program;
+        const char* args;
+        const char* told;   // the first line on standard error
+    } cases[] = {
+        {c_locale, "acmodule", "--bogus", "acmodule: unknown option --bogus (see --help)"},
+        {c_locale, "acmodule", "--language=de --bogus", "acmodule: unbekannte Option --bogus (siehe --help)"},
+        {c_locale, "acmodule", "--bogus --language=de", "acmodule: unbekannte Option --bogus (siehe --help)"},
+        {spanish, "acmodule", "--bogus", "acmodule: opción desconocida --bogus (véase --help)"},
+        {spanish, "acmodule", "--language=de --phosphor=red",
+         "acmodule: unbekannte Leuchtfarbe „red“ (white, amber, green) (siehe --help)"},
+        {c_locale, "tonweave", "--language=de --bogus", "tonweave: unbekannte Option --bogus"},
+        {spanish, "tonweave", "--scale=0", "tonweave: --scale admite un número entero del 1 al 16"},
+        {spanish, "tonweave", "--wav=", "tonweave: --wav necesita un archivo"},
+        {spanish, "acmodule", "--keys=@missing.txt",
+         "acmodule: no se puede leer el guion de teclas missing.txt: el archivo no existe (véase --help)"},
+        {c_locale, "tonweave", "--table=.", "tonweave: cannot read .: it is a folder"},
+        {c_locale, "tonweave", "--language=de --table=.", "tonweave: . kann nicht gelesen werden: Das ist ein Ordner"},
+        {c_locale, "tonweave", "--headless --keys=99 --trace=/dev/full",
+         "trace not written: /dev/full: No space left on device"},
+        {c_locale, "tonweave", "--language=de --headless --keys=99 --trace=/dev/full",
+         "Protokoll nicht geschrieben: /dev/full: Kein Platz mehr auf dem Datenträger"},
+        {spanish, "tonweave", "--headless --keys=99 --save-table=/dev/full",
+         "tonweave: no se puede escribir /dev/full: no queda espacio en el disco"},
+    };
+    for (const auto& c : cases) {
+        const std::string told = command_output("cd '" + dir + "' && env " + c.environment + " '" +
+                                                program_path(c.program) + "' " + c.args +
+                                                " </dev/null 2>&1 >/dev/null | head -n 1");
+        EXPECT_EQ(told, std::string(c.told) + "\n") << c.environment << " " << c.program << " " << c.args;
+    }
+    // The usage that follows a fault is in the language of an option after it.
+    EXPECT_EQ(command_output(std::string("env ") + c_locale + " '" + program_path("tonweave") +
+                             "' --bogus --language=es </dev/null 2>&1 >/dev/null | head -n 2"),
+              "tonweave: opción desconocida --bogus\nuso: tonweave [opciones] [ARCHIVO_DE_TABLA]\n");
+    std::filesystem::remove_all(dir);
+}
+
 bool has_cells(const RunResult& run, const std::string& text) {
     for (const std::string& line : run.trace)
         if (line.rfind("cells ", 0) == 0 && line.find(text) != std::string::npos) return true;
@@ -186,13 +232,14 @@ msgstr "Un résistor à 0,5 € ‒ ça marche."
 TEST(Translations, TheScreenIsSaidInTheLanguageShown) {
     const course::CourseRun course = run_course(10, "<F10><F10><F10><F10><ESC>", {"--language=de", "--describe"});
     const std::string& said = course.run.out;
-    for (const char* line : {"Page 10\nWillkommen zum dritten Modul des Ohmicor-Kurses von KOV.",
+    for (const char* line : {"Seite 10\nWillkommen zum dritten Modul des Ohmicor-Kurses von KOV.",
                              "In diesen Schaltungen blieben Spannungen und Ströme konstant.",
                              "\nF10 Weiter...ESC Beenden...\n",
-                             "Page 30\nDas zweite Modul brachte Größen",
-                             "\nPicture: Ein Widerstand, als Zickzacklinie gezeichnet,"})
+                             "Seite 30\nDas zweite Modul brachte Größen",
+                             "\nBild: Ein Widerstand, als Zickzacklinie gezeichnet,"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
-    EXPECT_EQ(said.find("Continues"), std::string::npos) << said;
+    for (const char* english : {"Continues", "Page ", "Picture: "})
+        EXPECT_EQ(said.find(english), std::string::npos) << english << "\n" << said;
 }
 
 // The course shell says its messages from the build's shell-messages/LANG.txt

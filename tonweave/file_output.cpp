@@ -9,13 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/error_words.h"
 #include "platform/file_write.h"
 #include "platform/language.h"
 
 namespace {
 
 std::string failure(const std::string& path, int code) {
-    return pc::fill(pc::tr("message", "cannot write %s: %s"), {path, std::strerror(code)});
+    return pc::fill(pc::tr("message", "cannot write %s: %s"), {path, pc::error_words(code)});
 }
 
 bool is_folder(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/language.h"
+#include "platform/screen_description.h"
 #include "platform/trace.h"
 #include "sine_table.h"
 #include "waveform_plot.h"
@@ -15,12 +16,24 @@ std::string number(const char* format, double value) {
     return text;
 }
 
+// A number in a sentence, as the language writes it.
+std::string said_number(const char* format, double value) { return pc::in_prose(number(format, value)); }
+
 // A said text of the selected language with its %s filled in.
 std::string filled(const char* format, const std::string& a, const std::string& b = "",
                    const std::string& c = "", const std::string& d = "") {
     char text[400];
     std::snprintf(text, sizeof text, format, a.c_str(), b.c_str(), c.c_str(), d.c_str());
     return text;
+}
+
+// A said row of a table cut into its cells at its "; ".
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = row.find("; ", from)) != std::string::npos; from = at + 2) out.push_back(row.substr(from, at - from));
+    out.push_back(row.substr(from));
+    return out;
 }
 
 // "4", "4 and 6", "2, 5 and 7": the last two joined as the language joins them.
@@ -53,12 +66,12 @@ std::string entry_list(const std::vector<int>& entries) {
 }  // namespace
 
 std::vector<std::string> table_words() {
-    // The heading and the "Table: " and "Row: " forms are the same in every
-    // language: the browser reads them.
     std::vector<std::string> words = {
-        "tonweave: the table of waves", pc::utf8_of_cells(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM")),
+        // TRANSLATORS: the heading that names tonweave's first screen.
+        pc::heading_line("tonweave table", pc::tr("describe", "tonweave: the table of waves")),
+        pc::utf8_of_cells(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM")),
         // TRANSLATORS: the table's column heads as said, separated by "; ".
-        std::string("Table: ") + pc::tr("describe", "entry; frequency (0-20K Hz); amplitude (0-10); phase (0-360 degrees)")};
+        pc::table_line(cells(pc::tr("describe", "entry; frequency (0-20K Hz); amplitude (0-10); phase (0-360 degrees)")))};
     std::vector<int> empty;
     for (int n = 1; n <= SINE_COUNT; ++n) {
         const SineEntry& entry = sine_table[n - 1];
@@ -67,8 +80,9 @@ std::vector<std::string> table_words() {
             continue;
         }
         // TRANSLATORS: one row of the table: entry, frequency, amplitude, phase, separated by "; ".
-        words.push_back("Row: " + filled(pc::tr("describe", "%s; %s Hz; %s; %s degrees"), std::to_string(n),
-                                         number("%.2f", entry.frequency), number("%.2f", entry.amplitude), std::to_string(entry.phase)));
+        words.push_back(pc::row_line(cells(filled(pc::tr("describe", "%s; %s Hz; %s; %s degrees"), std::to_string(n),
+                                                  number("%.2f", entry.frequency), number("%.2f", entry.amplitude),
+                                                  std::to_string(entry.phase)))));
     }
     if (empty.size() == static_cast<size_t>(SINE_COUNT)) words.push_back(pc::tr("describe", "All ten entries are empty."));
     else if (empty.size() == 1) words.push_back(filled(pc::tr("describe", "Entry %s is empty."), entry_list(empty)));
@@ -79,7 +93,7 @@ std::vector<std::string> table_words() {
 std::vector<std::string> plot_words() {
     std::vector<std::string> frequencies;
     for (const SineEntry& entry : sine_table)
-        if (is_plotted(entry)) frequencies.push_back(number("%g", entry.frequency));
+        if (is_plotted(entry)) frequencies.push_back(said_number("%g", entry.frequency));
     const std::string list = listed(frequencies);
     const PlotColours colours = plot_colours(graph_mode);
     const bool white = colours.component == colours.sum;
@@ -94,10 +108,10 @@ std::vector<std::string> plot_words() {
     const std::string waves = frequencies.size() == 1 ? filled(waves_format, list)
                                                       : filled(waves_format, std::to_string(frequencies.size()), list);
     const double period_ms = 1000 / lowest_frequency;
-    return {"tonweave: the plot",
-            pc::tr("describe", "Picture: ") +
-                filled(pc::tr("describe", "%s, in a frame with a dotted centre line; the plot spans one period of "
+    // TRANSLATORS: the heading that names tonweave's plot.
+    return {pc::heading_line("tonweave plot", pc::tr("describe", "tonweave: the plot")),
+            pc::picture_line(filled(pc::tr("describe", "%s, in a frame with a dotted centre line; the plot spans one period of "
                                           "the lowest frequency, %s Hz (%s ms)."),
-                       waves, number("%g", lowest_frequency), number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms)),
+                       waves, said_number("%g", lowest_frequency), said_number(period_ms >= 100 ? "%.0f" : "%.3g", period_ms))),
             pc::tr("describe", "Press Enter to return to the table.")};
 }

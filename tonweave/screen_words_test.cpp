@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_description.h"
 #include "sine_table.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(ScreenWords, TheTableNamesItsEmptyEntries) {
         for (int n : c.filled) sine_table[n - 1] = SineEntry{100.0 * n, 1, 0};
         const std::vector<std::string> words = table_words();
         const std::string last = words.back();
-        EXPECT_EQ(last.rfind("Row: ", 0) == 0 ? "" : last, c.said);
+        EXPECT_EQ(pc::line_kind(last) == "row" ? "" : pc::said_words(last), c.said);
         EXPECT_EQ(words.size(), 3 + c.filled.size() + (c.said.empty() ? 0 : 1));
     }
     clear_sine_table();
@@ -47,7 +48,8 @@ TEST_F(ScreenWords, TheTableNamesItsEmptyEntries) {
 
 TEST_F(ScreenWords, ARowIsTheEntryAndItsValuesAsTheTableShowsThem) {
     sine_table[6] = SineEntry{1234.567, 2.5, 270};
-    EXPECT_EQ(table_words()[3], "Row: 7; 1234.57 Hz; 2.50; 270 degrees");
+    EXPECT_EQ(pc::said_words(table_words()[3]), "Row: 7; 1234.57 Hz; 2.50; 270 degrees");
+    EXPECT_EQ(pc::line_parts(table_words()[3]), (std::vector<std::string>{"7", "1234.57 Hz", "2.50", "270 degrees"}));
 }
 
 // One wave is no plural, and the period is in milliseconds: three figures,
@@ -57,17 +59,17 @@ TEST_F(ScreenWords, ThePlotSaysItsWavesAndThePeriodOfTheLowest) {
     graph_mode = 2;
     sine_table[0] = SineEntry{5, 1, 0};
     find_lowest_frequency();
-    EXPECT_EQ(plot_words()[1],
+    EXPECT_EQ(pc::said_words(plot_words()[1]),
               "Picture: One wave, 5 Hz, drawn in red, and the sum in white over it, in a frame with a dotted centre "
               "line; the plot spans one period of the lowest frequency, 5 Hz (200 ms).");
     sine_table[1] = SineEntry{15000, 1, 0};
     sine_table[0] = SineEntry{3000, 1, 0};
     find_lowest_frequency();
-    EXPECT_EQ(plot_words()[1],
+    EXPECT_EQ(pc::said_words(plot_words()[1]),
               "Picture: 2 waves, 3000 and 15000 Hz, each drawn in red, and their sum in white, in a frame with a "
               "dotted centre line; the plot spans one period of the lowest frequency, 3000 Hz (0.333 ms).");
     graph_mode = 0;
-    EXPECT_NE(plot_words()[1].find("each drawn in white, and their sum in white"), std::string::npos);
+    EXPECT_NE(pc::said_words(plot_words()[1]).find("each drawn in white, and their sum in white"), std::string::npos);
 }
 
 }  // namespace

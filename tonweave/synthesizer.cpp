@@ -118,12 +118,12 @@ OwnOptions take_own_options(int argc, char** argv, std::vector<char*>& rest) {
             options.*option.value = arg.substr(prefix.size());
             if (option.value == &OwnOptions::waves) options.has_waves = true;
             else if (arg.size() == prefix.size() && options.error.empty())
-                options.error = prefix.substr(0, prefix.size() - 1) + " needs a file";
+                options.error = pc::fill(pc::tr("message", "%s needs a file"), {prefix.substr(0, prefix.size() - 1)});
         }
         if (!taken) rest.push_back(argv[i]);
     }
     if (options.error.empty() && options.has_waves && !options.table_file.empty())
-        options.error = "--table and --waves both fill the table: give one of them";
+        options.error = pc::tr("message", "--table and --waves both fill the table: give one of them");
     return options;
 }
 
@@ -208,11 +208,10 @@ void run_synthesizer(const SineTable& start) {
 }
 
 int tonweave_main(int argc, char** argv) {
+    pc::use_language(argc, argv);
     std::vector<char*> common;
     OwnOptions own_options = take_own_options(argc, argv, common);
     pc::Options options = pc::parse_options(static_cast<int>(common.size()), common.data());
-    // The options' own faults are told in English: the language is not known before them.
-    pc::use_language(options);
     if (options.error.empty()) options.error = own_options.error;
     // A file manager opens a table by naming it alone, as --table does.
     if (options.error.empty() && options.args.size() == 1) {

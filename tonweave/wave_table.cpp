@@ -6,6 +6,7 @@
 #include "file_output.h"
 #include "number_input.h"
 #include "platform/language.h"
+#include "platform/error_words.h"
 #include "platform/small_file.h"
 
 namespace {

@@ -5,10 +5,12 @@
 
 #include "number_input.h"
 #include "platform/graphics_driver.h"
+#include "platform/language.h"
 #include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/screen_description.h"
 #include "platform/textscreen.h"
+#include "platform/trace.h"
 #include "plot_export.h"
 #include "screen_words.h"
 #include "sum_sound.h"
@@ -40,9 +42,11 @@ void report_graphics_error() {
     pc::end_line();
     pc::end_line();
     pc::move_cursor(5, pc::cursor_row());
-    pc::write_string("Graphics error: " + pc::graphics_error_message(graph_error));
+    // TRANSLATORS: the plot cannot be drawn; %s is the graphics driver's own (English) message.
+    const std::string said = pc::fill(pc::tr("screen", "Graphics error: %s"), {pc::graphics_error_message(graph_error)});
+    pc::write_string(said);
     pc::end_line();
-    pc::describe_event("Graphics error: " + pc::graphics_error_message(graph_error));
+    pc::describe_event(pc::utf8_of_cells(said));
     pc::read_line(LINE_LIMIT);
 }
 

@@ -16,7 +16,7 @@ constexpr int16_t PLOT_COLUMNS = 430;   // one period of the lowest frequency
 void plot_waveforms();
 // The picture alone, onto a graphics mode that is already set.
 void draw_waveforms();
-// "Graphics error: " and the message for graph_error below the cursor's row,
+// "Graphics error: " (as the language says it) and the message for graph_error below the cursor's row,
 // then a wait for Enter.
 void report_graphics_error();
 

@@ -38,6 +38,7 @@
 #include "platform/language.h"
 #include "platform/options.h"
 #include "platform/raster.h"
+#include "platform/screen_description.h"
 #include "platform/snapshot.h"
 #include "platform/trace.h"
 #include "quiz/quiz_catalogue.h"
@@ -71,6 +72,14 @@ std::string choice_text(const QuizRecord& quiz, int choice) {
     std::string text;
     for (const std::string& part : panel_paragraphs(&quiz.choices[choice], 1)) text += part;
     return pc::utf8_of_latin1(text);
+}
+
+// The pictures' descriptions of a row on VGA, without their "Picture: ".
+std::vector<std::string> picture_descriptions(const PageRow& row) {
+    std::vector<std::string> said;
+    for (const std::string& line : page_words(row, MODE_VGA))
+        if (pc::line_kind(line) == "picture") said.push_back(pc::line_parts(line)[0]);
+    return said;
 }
 
 // The page's VGA screen as the student first sees it, drawn afresh.
@@ -154,15 +163,10 @@ void write_page(Transcript& out, const PageRow& row, const char* level) {
         out.html += "</section>\n";
         return;
     }
-    // The page in words, its pictures told apart by the screen reader's
-    // "Picture: " before each.
-    const std::string picture = pc::tr("describe", "Picture: ");
-    std::vector<std::string> pictures;
     const std::vector<std::string> words = page_words(row, MODE_VGA);
-    for (size_t i = 1; i < words.size(); ++i) {
-        if (words[i].rfind(picture, 0) == 0) pictures.push_back(words[i].substr(picture.size()));
-        else out.html += "<p>" + escaped(words[i]) + "</p>\n";
-    }
+    for (size_t i = 1; i < words.size(); ++i)
+        if (pc::line_kind(words[i]) != "picture") out.html += "<p>" + escaped(pc::said_words(words[i])) + "</p>\n";
+    const std::vector<std::string> pictures = picture_descriptions(row);
     if (!pictures.empty()) {
         const std::string image = "page-" + number + ".png";
         if (!write_screen(row, out.folder + "/" + image)) {

@@ -67,7 +67,7 @@ void update_readings(const SweepDemo& demo, float f) {
     // TRANSLATORS: a sweep's readings as said after each step: the frequency, the voltmeter and the impedance.
     std::snprintf(words, sizeof words, pc::tr("describe", "Frequency = %.0f Hz; the voltmeter reads %.1f; Z = %.1f ohms."),
                   static_cast<double>(f), static_cast<double>(load_reading(z)), static_cast<double>(z));
-    describe_readings(words);
+    describe_readings(pc::in_prose(words));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
         if (call.routine) call.routine(call.dx, call.dy);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
     page_words = pc::described_screen();
-    describe_readings(pc::tr("describe", "The voltmeter reads 0.0."));
+    describe_readings(pc::in_prose(pc::tr("describe", "The voltmeter reads 0.0.")));
     while (!done) {
         if (pc::read_key() != 0) continue;   // plain keys, ESC included, do nothing here
         const int16_t scan = pc::read_key();
@@ -145,6 +145,6 @@ void show_impedance_readout(float z) {
     pc::rectangle(true, to_screen_x(630), to_screen_y(205), to_screen_x(779), to_screen_y(160));
     char text[80];
     std::snprintf(text, sizeof text, pc::tr("sweep", "Z = %5.1f"), static_cast<double>(z));
-    draw_label(text, 630, 200, 4, WHITE);
+    draw_label(pc::in_prose(text).c_str(), 630, 200, 4, WHITE);
     pc::set_color(remembered);
 }

@@ -9,17 +9,21 @@
 #include "pictures/catalogue.h"
 #include "pictures/descriptions.h"
 #include "platform/language.h"
+#include "platform/screen_description.h"
 #include "platform/trace.h"
 
-std::string page_heading(int16_t page) { return "Page " + std::to_string(page); }
+std::string page_heading(int16_t page) {
+    const std::string number = std::to_string(page);
+    // TRANSLATORS: the heading that names a page of the course, said first of its screen.
+    return pc::heading_line("page " + number, pc::fill(pc::tr("describe", "Page %s"), {number}));
+}
 
 std::string picture_words(Illustration routine) {
     const CatalogueEntry* entry = find_picture(routine);
     const PictureDescription* description = entry ? find_description(entry->name) : nullptr;
     if (!description) return "";
     const std::string context = std::string("description ") + entry->name;
-    // TRANSLATORS: said before each picture's description; keep the colon and the blank.
-    return std::string(pc::tr("describe", "Picture: ")) + pc::tr(context.c_str(), description->words);
+    return pc::picture_line(pc::tr(context.c_str(), description->words));
 }
 
 std::vector<std::string> page_words(const PageRow& row, int16_t mode) {

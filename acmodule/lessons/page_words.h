@@ -10,7 +10,8 @@
 #include "lessons/page_table.h"
 
 std::string page_heading(int16_t page);
-// "Picture: " and the picture's description; "" for a picture without one.
+// The picture's line ("Picture: " and its description); "" for a picture
+// without one.
 std::string picture_words(Illustration routine);
 // The heading, the paragraphs and the pictures of the row in `mode`, a
 // demonstration's own pictures included.

@@ -43,15 +43,15 @@ void line_across(int16_t y) {
 std::vector<std::string> choice_texts;
 
 std::string choice_words(int16_t choice, bool marked) {
-    return std::string("Choice ") + key_labels[choice] + ": " + choice_texts[static_cast<size_t>(choice)] +
-           (marked ? " (marked)" : " (not marked)");
+    return pc::choice_line(choice + 1, choice_texts[static_cast<size_t>(choice)], marked);
 }
 
-// The screen's description with one more line, or with a choice's line redone.
-void describe_line(const std::string& line, const std::string& replacing = "") {
+// The screen's description with one more line, or with the line of choice
+// `replacing` (1 to 5) redone.
+void describe_line(const std::string& line, int replacing = 0) {
     std::vector<std::string> lines = pc::described_screen();
     for (std::string& old : lines) {
-        if (!replacing.empty() && old.compare(0, replacing.size(), replacing) == 0) {
+        if (replacing != 0 && pc::choice_key(old) == replacing) {
             old = line;
             pc::describe_screen(std::move(lines));
             return;
@@ -131,8 +131,7 @@ Answer read_answer(int16_t choices) {
             // the lit colour of the frame area, so the label disappears.
             show_label(action.choice, (mask & (1 << action.choice)) ? WHITE : BLACK);
             if (static_cast<size_t>(action.choice) < choice_texts.size())
-                describe_line(choice_words(action.choice, (mask & (1 << action.choice)) != 0),
-                              std::string("Choice ") + key_labels[action.choice] + ":");
+                describe_line(choice_words(action.choice, (mask & (1 << action.choice)) != 0), action.choice + 1);
             break;
         case QuizKey::none: break;
         }

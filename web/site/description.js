@@ -3,43 +3,64 @@
 // words, a quiz's choices, tonweave's table) as headings, paragraphs, a list
 // and a table in the page's live region.
 //
-// The program describes its screen in lines: the first names it ("Page 140"),
-// "Choice F2: 0.31 ohms (marked)" is a quiz's choice, "Table: a; b" heads a
-// table whose rows follow as "Row: 1; 440 Hz", and every other line is a
-// paragraph.
+// The program describes its screen in lines (platform/screen_description.h),
+// each its kind, a tab, its words in the language shown and, for some
+// kinds, a tab before each of its parts.  The kinds, a heading's name and a
+// choice's key and mark are the same in every language; the rest is the
+// language's words:
+// "heading\tSeite 140\tpage 140" names the screen, "choice\tWORDS\tF2\tmarked
+// \t0,31 Ohm\tF2: 0,31 Ohm, angekreuzt\tAntwortmöglichkeiten" is a quiz's choice,
+// "table\tWORDS\tHEAD\tHEAD" heads a table whose rows follow as
+// "row\tWORDS\tCELL\tCELL", "picture\tWORDS\tDESCRIPTION" is a picture, and
+// "paragraph\tWORDS" (or a line of no known kind) a paragraph.
 
-const CHOICE = /^Choice (F[1-5]): (.*) \((marked|not marked)\)$/;
-const TABLE = /^Table: (.*)$/;
-const ROW = /^Row: (.*)$/;
-const cells = (text) => text.split('; ');
+const KINDS = ['heading', 'paragraph', 'picture', 'choice', 'table', 'row'];
+const KEY = /^F[1-5]$/;
+const MARKS = ['marked', 'not marked'];
 
-// A "Choice" line as {key: 'F2', text, marked}, or null for another line.
-export function parseChoice(line) {
-  const choice = CHOICE.exec(line);
-  return choice ? { key: choice[1], text: choice[2], marked: choice[3] === 'marked' } : null;
+// A line as {kind, words, parts}; a line of no known kind, or a kind without
+// the parts it needs, is a paragraph of the whole line.
+export function parseLine(line) {
+  const [kind, words = '', ...parts] = line.split('\t');
+  const whole = { kind: 'paragraph', words: line, parts: [] };
+  if (!KINDS.includes(kind) || words === '') return whole;
+  if (kind === 'heading' && parts.length !== 1) return whole;
+  if (kind === 'choice' && (parts.length !== 5 || !KEY.test(parts[0]) || !MARKS.includes(parts[1]))) return whole;
+  if ((kind === 'table' || kind === 'row') && parts.length === 0) return whole;
+  return { kind, words, parts };
 }
 
-// The lines as blocks: {kind: 'heading'|'paragraph', text}, {kind: 'choices',
-// items}, or {kind: 'table', head, rows}.  A table without rows is left out:
-// the line after it says that it is empty.
+// A choice's line as {key: 'F2', text, marked, item, list}, or null for
+// another line.
+export function parseChoice(line) {
+  const { kind, parts } = parseLine(line);
+  if (kind !== 'choice') return null;
+  const [key, mark, text, item, list] = parts;
+  return { key, text, marked: mark === 'marked', item, list };
+}
+
+// The lines as blocks: {kind: 'heading', text, name}, {kind: 'paragraph',
+// text}, {kind: 'choices', label, items}, or {kind: 'table', head, rows}.
+// The first line heads the screen whatever its kind; a heading after it is a
+// paragraph.  A table without rows is left out: the line after it says that
+// it is empty.
 export function describedBlocks(lines) {
   const blocks = [];
   const last = () => blocks[blocks.length - 1];
-  lines.forEach((line, i) => {
-    const choice = parseChoice(line);
-    const table = TABLE.exec(line);
-    const row = ROW.exec(line);
+  lines.forEach((text, i) => {
+    const line = parseLine(text);
     if (i === 0) {
-      blocks.push({ kind: 'heading', text: line });
-    } else if (choice) {
-      if (!last() || last().kind !== 'choices') blocks.push({ kind: 'choices', items: [] });
-      last().items.push(`${choice.key}: ${choice.text}, ${choice.marked ? 'marked' : 'not marked'}`);
-    } else if (table) {
-      blocks.push({ kind: 'table', head: cells(table[1]), rows: [] });
-    } else if (row && last() && last().kind === 'table') {
-      last().rows.push(cells(row[1]));
+      blocks.push({ kind: 'heading', text: line.words, name: line.kind === 'heading' ? line.parts[0] : '' });
+    } else if (line.kind === 'choice') {
+      const choice = parseChoice(text);
+      if (!last() || last().kind !== 'choices') blocks.push({ kind: 'choices', label: choice.list, items: [] });
+      last().items.push(choice.item);
+    } else if (line.kind === 'table') {
+      blocks.push({ kind: 'table', head: line.parts, rows: [] });
+    } else if (line.kind === 'row' && last() && last().kind === 'table') {
+      last().rows.push(line.parts);
     } else {
-      blocks.push({ kind: 'paragraph', text: line });
+      blocks.push({ kind: 'paragraph', text: line.words });
     }
   });
   return blocks.filter((block) => block.kind !== 'table' || block.rows.length > 0);
@@ -75,7 +96,8 @@ function fillTable(table, { head, rows }) {
 
 // Shows the description in `live`, changing only what changed, so that a
 // screen reader reads a new screen whole and a changed line (a choice just
-// marked, a new reading) alone.
+// marked, a new reading) alone.  The heading keeps the screen's name in its
+// data-screen attribute ("page 140").
 export function showDescription(live, lines) {
   const blocks = describedBlocks(lines);
   if (live.firstElementChild && blocks.length && live.firstElementChild.textContent !== blocks[0].text)
@@ -90,12 +112,14 @@ export function showDescription(live, lines) {
     }
     if (!node) node = live.appendChild(document.createElement(TAGS[block.kind]));
     if (block.kind === 'choices') {
-      node.setAttribute('aria-label', 'Choices');
+      node.setAttribute('aria-label', block.label);
       children(node, 'li', block.items.length).forEach((item, n) => setText(item, block.items[n]));
     } else if (block.kind === 'table') {
       fillTable(node, block);
     } else {
       setText(node, block.text);
     }
+    // The screen's name, the same in every language, for the page's scripts.
+    if (block.kind === 'heading' && node.dataset.screen !== block.name) node.dataset.screen = block.name;
   });
 }

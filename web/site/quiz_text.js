@@ -4,7 +4,7 @@
 // each choice's identifier names it in a few words, each interaction's
 // description carries the question.
 
-import { parseChoice } from './description.js';
+import { parseChoice, parseLine } from './description.js';
 
 const tidy = (text) => text.replace(/\s+/g, ' ').trim();
 // SCORM 2004 allows 250 characters in a choice's identifier and in a
@@ -17,13 +17,15 @@ const DESCRIPTION_LENGTH = 250;
 // pictures left out, and each choice's words by its key ('' for a key not
 // described); null when the lines describe another screen or no choices.
 export function quizWords(lines, page) {
-  if (lines[0] !== `Page ${page}`) return null;
+  const heading = lines.length ? parseLine(lines[0]) : null;
+  if (!heading || heading.kind !== 'heading' || heading.parts[0] !== `page ${page}`) return null;
   const paragraphs = [];
   const choices = [];
-  for (const line of lines.slice(1)) {
-    const choice = parseChoice(line);
+  for (const text of lines.slice(1)) {
+    const choice = parseChoice(text);
+    const line = parseLine(text);
     if (choice) choices[Number(choice.key.slice(1)) - 1] = tidy(choice.text);
-    else if (choices.length === 0 && !line.startsWith('Picture: ')) paragraphs.push(line);
+    else if (choices.length === 0 && line.kind !== 'picture') paragraphs.push(line.words);
   }
   if (choices.length === 0) return null;
   return { question: tidy(paragraphs.join(' ')), choices: Array.from(choices, (choice) => choice || '') };

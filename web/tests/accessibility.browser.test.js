@@ -177,6 +177,51 @@ test('tonweave\'s table of three waves is said as a table, and its plot in words
   await context.close();
 });
 
+// The roles come from the lines' kinds, the words from the language: a
+// German student hears German headings, pictures, choices and their marks,
+// table heads and rows, and the numbers of a sentence with a decimal comma.
+test('in German a page, a quiz and tonweave\'s table and plot are said in German words with the same roles', async () => {
+  const german = async (query, storage = {}) => {
+    const opened = await openPage(shared.browser, shared.server.url(`/index.html?${query}&lang=de&start`), storage);
+    await waitForProgram(opened.page);
+    return opened;
+  };
+  const lesson = await german('program=acmodule', { 'acmodule.progress-cell': '140' });
+  const page = await said(lesson.page);
+  assert.equal(page[0], 'heading 2: Seite 140');
+  assert.match(page[1], /^Jetzt bekommen die Bauteile Werte: ein Kondensator von 100 µF/);
+  assert.ok(page.some((line) => line.startsWith('Bild: ')), JSON.stringify(page));
+  assert.ok(!page.some((line) => /^(Page|Picture|Choice|Table|Row)\b/.test(line)), JSON.stringify(page));
+  await lesson.context.close();
+
+  const quiz = await german('program=acmodule', { 'acmodule.progress-cell': '320' });
+  const choices = (marked) => ['0,003 Ohm', '0,31 Ohm', '3,18 Ohm', '31,8 Ohm', '314 Ohm']
+    .map((text, i) => `item: F${i + 1}: ${text}, ${marked.includes(i + 1) ? 'angekreuzt' : 'nicht angekreuzt'}`);
+  const before = await said(quiz.page);
+  assert.equal(before[0], 'heading 2: Seite 320');
+  assert.deepEqual(before.slice(2, 8), ['list: Antwortmöglichkeiten', ...choices([])]);
+  assert.deepEqual(await changedBy(quiz.page, () => press(quiz.page, 'F2')), ['F2: 0,31 Ohm, angekreuzt'],
+    'the marked choice alone is said again');
+  assert.deepEqual((await said(quiz.page)).slice(2, 8), ['list: Antwortmöglichkeiten', ...choices([2])]);
+  await quiz.context.close();
+
+  const tonweave = await german('program=tonweave&waves=440:5:0,1234.5:2:90');
+  const table = await said(tonweave.page);
+  assert.deepEqual(table.slice(0, 6), [
+    'heading 2: tonweave: die Wellentabelle',
+    'PROGRAMM ZUR FREQUENZSYNTHESE',
+    'table',
+    'head: Eintrag | Frequenz (0-20K Hz) | Amplitude (0-10) | Phase (0-360 Grad)',
+    'row: 1 | 440.00 Hz | 5.00 | 0 Grad',
+    'row: 2 | 1234.50 Hz | 2.00 | 90 Grad',
+  ], 'the table\'s numbers as they were typed');
+  await pressAll(tonweave.page, typed('0\n'));
+  const plot = await said(tonweave.page);
+  assert.equal(plot[0], 'heading 2: tonweave: die Kurvendarstellung');
+  assert.match(plot[1], /^Bild: 2 Wellen, 440 und 1234,5 Hz, .* 440 Hz \(2,27 ms\)\.$/);
+  await tonweave.context.close();
+});
+
 test('an entry tonweave refuses with a beep is said with the range it must be in, once', async () => {
   const { page, context } = await openTonweave('&waves=440:5:0');
   const cases = [

@@ -294,9 +294,11 @@ export async function screenText(frame, region = '#screen-text') {
   region);
 }
 
-// The page number of acmodule's screen as its description heads it, or null.
+// The page number of acmodule's screen as its description heads it (the
+// heading's name, the same in every language), or null.
 export async function shownPage(frame) {
-  const match = /^Page (\d+)$/.exec((await screenText(frame))[0] || '');
+  const name = await frame.evaluate(() => document.querySelector('#screen-text h2')?.dataset.screen || '');
+  const match = /^page (\d+)$/.exec(name);
   return match ? Number(match[1]) : null;
 }
 
