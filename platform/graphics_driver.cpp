@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "language.h"
 #include "raster.h"
 #include "small_file.h"
 
@@ -33,21 +34,22 @@ struct Message {
 };
 
 constexpr Message messages[] = {
-    {-1, "(BGI) graphics not installed", false},
-    {-2, "Graphics hardware not detected", false},
-    {-3, "Device driver file not found", true},
-    {-4, "Invalid device driver file", true},
-    {-5, "Not enough memory to load driver", false},
-    {-6, "Out of memory in scan fill", false},
-    {-7, "Out of memory in flood fill", false},
-    {-8, "Font file not found", true},
-    {-9, "Not enough memory to load font", false},
-    {-10, "Invalid graphics mode for selected driver", false},
-    {-11, "Graphics error", false},
-    {-12, "Graphics I/O error", false},
-    {-13, "Invalid font file", true},
-    {-14, "Invalid font number", false},
-    {-18, "Invalid version", false},
+    // TRANSLATORS: the graphics driver's messages, shown on tonweave's screen after "Graphics error: "; a driver's file name may follow in brackets.
+    {-1, to_translate("screen", "(BGI) graphics not installed"), false},
+    {-2, to_translate("screen", "Graphics hardware not detected"), false},
+    {-3, to_translate("screen", "Device driver file not found"), true},
+    {-4, to_translate("screen", "Invalid device driver file"), true},
+    {-5, to_translate("screen", "Not enough memory to load driver"), false},
+    {-6, to_translate("screen", "Out of memory in scan fill"), false},
+    {-7, to_translate("screen", "Out of memory in flood fill"), false},
+    {-8, to_translate("screen", "Font file not found"), true},
+    {-9, to_translate("screen", "Not enough memory to load font"), false},
+    {-10, to_translate("screen", "Invalid graphics mode for selected driver"), false},
+    {-11, to_translate("screen", "Graphics error"), false},
+    {-12, to_translate("screen", "Graphics I/O error"), false},
+    {-13, to_translate("screen", "Invalid font file"), true},
+    {-14, to_translate("screen", "Invalid font number"), false},
+    {-18, to_translate("screen", "Invalid version"), false},
 };
 
 constexpr char MAGIC[4] = {'A', 'D', 'R', 'V'};
@@ -153,9 +155,10 @@ std::string graphics_error_message(int16_t code) {
     if (code == GRAPHICS_OK) return "";
     for (const Message& message : messages) {
         if (message.code == code)
-            return message.names_file ? std::string(message.text) + " (" + last_file + ")" : message.text;
+            return message.names_file ? std::string(tr("screen", message.text)) + " (" + last_file + ")"
+                                      : tr("screen", message.text);
     }
-    return "Graphics error (" + std::to_string(code) + ")";
+    return fill(tr("screen", "Graphics error (%s)"), {std::to_string(code)});
 }
 
 void close_graphics() {

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 
+#include "language.h"
 #include "raster.h"
+#include "trace.h"
 
 namespace {
 
@@ -257,6 +259,23 @@ TEST_F(GraphicsDriver, EveryCodeHasItsMessage) {
     int16_t driver = pc::DRIVER_CGA, mode = 4;
     ASSERT_EQ(pc::init_graphics(driver, mode, folder), pc::GRAPHICS_FILE_NOT_FOUND);
     for (const Case& c : cases) EXPECT_EQ(pc::graphics_error_message(c.code), c.message) << c.code;
+}
+
+// A translated run says the driver's messages in its language (in the text
+// screen's letters), the file's name still after them and an unknown code
+// still with its number.
+TEST_F(GraphicsDriver, MessagesAreSaidInTheSelectedLanguage) {
+    pc::set_adapter(pc::Adapter::cga);
+    int16_t driver = pc::DRIVER_CGA, mode = 4;
+    ASSERT_EQ(pc::init_graphics(driver, mode, folder), pc::GRAPHICS_FILE_NOT_FOUND);
+    ASSERT_TRUE(pc::set_language("de"));
+    EXPECT_EQ(pc::utf8_of_cells(pc::graphics_error_message(-2)), "Keine Grafikhardware gefunden");
+    EXPECT_EQ(pc::utf8_of_cells(pc::graphics_error_message(-3)), "Gerätetreiberdatei nicht gefunden (CGA.BGI)");
+    EXPECT_EQ(pc::graphics_error_message(-19), "Grafikfehler (-19)");
+    ASSERT_TRUE(pc::set_language("es"));
+    EXPECT_EQ(pc::utf8_of_cells(pc::graphics_error_message(-2)), "No se detecta hardware gráfico");
+    pc::set_language("en");
+    EXPECT_EQ(pc::graphics_error_message(-2), "Graphics hardware not detected");
 }
 
 TEST_F(GraphicsDriver, LinesKeepTheirStyleAndBothEndPoints) {

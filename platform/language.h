@@ -54,6 +54,9 @@ void add_catalogue(const Catalogue& catalogue);
 const Translation* find_translation(const char* context, std::string_view english);
 // The text to show for a message: its translation, else the English.
 const char* tr(const char* context, const char* english);
+// Marks a message of a constant table for the template (tools/update-pot);
+// whoever shows it passes it through tr with the same context.
+constexpr const char* to_translate(const char*, const char* english) { return english; }
 // Lines to show for a message of several lines: its translation's lines
 // (`places` at most, the rest empty), else the English ones unchanged.
 void tr_lines(const std::string& context, const char** lines, int places);

@@ -42,7 +42,7 @@ void report_graphics_error() {
     pc::end_line();
     pc::end_line();
     pc::move_cursor(5, pc::cursor_row());
-    // TRANSLATORS: the plot cannot be drawn; %s is the graphics driver's own (English) message.
+    // TRANSLATORS: the plot cannot be drawn; %s is the graphics driver's message, translated among these screen texts.
     const std::string said = pc::fill(pc::tr("screen", "Graphics error: %s"), {pc::graphics_error_message(graph_error)});
     pc::write_string(said);
     pc::end_line();
