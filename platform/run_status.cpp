@@ -22,8 +22,10 @@ void report_lost_output(const char* what, const std::string& path, int error) {
 
 void report_lost_display() {
     std::fflush(stdout);
-    std::fputs("the window's display has gone away (its X server ended): ending as when the window is closed\n",
+    // TRANSLATORS: the desktop's X server ended under the program; the student's place and files are kept.
+    std::fputs(tr("message", "the window's display has gone away (its X server ended): ending as when the window is closed"),
                stderr);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     output_lost = true;
 }
