@@ -196,8 +196,9 @@ TEST(Describe, AGermanRunSaysItsOwnWordsForEveryKindOfLine) {
     const std::vector<std::string> lines = lines_of(run.out);
     ASSERT_GE(lines.size(), 12u) << run.out;
     EXPECT_EQ(lines[0], "tonweave: die Wellentabelle");
-    EXPECT_EQ(lines[2], "Tabelle: Eintrag; Frequenz (0-20K Hz); Amplitude (0-10); Phase (0-360 Grad)");
-    EXPECT_EQ(lines[4], "Zeile: 2; 1234.50 Hz; 2.00; 90 Grad") << "the table's numbers as typed";
+    EXPECT_EQ(lines[2], "Zahlen mit Dezimalpunkt eingeben: 2.5, nicht 2,5") << "a student who types a comma is told";
+    EXPECT_EQ(lines[3], "Tabelle: Eintrag; Frequenz (0-20K Hz); Amplitude (0-10); Phase (0-360 Grad)");
+    EXPECT_EQ(lines[5], "Zeile: 2; 1234.50 Hz; 2.00; 90 Grad") << "the table's numbers as typed";
     const auto plot = std::find(lines.begin(), lines.end(), "tonweave: die Kurvendarstellung");
     ASSERT_TRUE(plot != lines.end() && plot + 1 != lines.end()) << run.out;
     EXPECT_EQ(plot[1].rfind("Bild: 2 Wellen, 440 und 1234,5 Hz, ", 0), 0u) << plot[1];

@@ -1,6 +1,7 @@
 #include "screen_words.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/language.h"
 #include "platform/screen_description.h"
@@ -72,6 +73,10 @@ std::vector<std::string> table_words() {
         pc::utf8_of_cells(pc::tr("screen", "FREQUENCY SYNTHESIS PROGRAM")),
         // TRANSLATORS: the table's column heads as said, separated by "; ".
         pc::table_line(cells(pc::tr("describe", "entry; frequency (0-20K Hz); amplitude (0-10); phase (0-360 degrees)")))};
+    // The note under the title, said before the table as it stands above it.
+    if (std::string_view(pc::decimal_separator()) != ".")
+        words.insert(words.begin() + 2,
+                     pc::utf8_of_cells(pc::tr("screen", "Type numbers with a decimal point: 2.5, not 2,5")));
     std::vector<int> empty;
     for (int n = 1; n <= SINE_COUNT; ++n) {
         const SineEntry& entry = sine_table[n - 1];
