@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,39 @@ TEST(Translations, TheCourseShellSpeaksTheLanguageAcmoduleSpeaks) {
         EXPECT_EQ(said, c.said) << c.environment << " " << c.option;
     }
     std::filesystem::remove_all(work);
+}
+
+// The shell's help, a message of many lines, comes through its messages
+// file whole: German under a German locale, English under C, the option
+// names unchanged and every line within a terminal's 80 columns.
+TEST(Translations, TheCourseShellsHelpIsSaidInTheLanguage) {
+    const struct {
+        const char* environment;
+        const char* first_line;
+    } cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "Aufruf: course-shell [--state=ORDNER]"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C", "usage: course-shell [--state=DIR]"},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C --language=es", "uso: course-shell [--state=CARPETA]"},
+    };
+    for (const auto& c : cases) {
+        std::string environment = c.environment, option;
+        if (const size_t at = environment.find(" --"); at != std::string::npos) {
+            option = environment.substr(at);
+            environment.resize(at);
+        }
+        const std::string said = command_output("env " + environment + " '" + source_path("shell/course-shell") +
+                                                "' --acmodule='" + program_path("acmodule") + "' --help" + option +
+                                                " 2>&1");
+        EXPECT_EQ(said.rfind(c.first_line, 0), 0u) << c.environment << "\n" << said;
+        for (const char* name : {"--state=", "--acmodule=", "--tag=", "--help", "--version", "--describe"})
+            EXPECT_NE(said.find(name), std::string::npos) << c.environment << " " << name;
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);) {
+            size_t letters = 0;
+            for (unsigned char ch : line) letters += (ch & 0xC0) != 0x80;
+            EXPECT_LE(letters, 80u) << c.environment << ": " << line;
+        }
+    }
 }
 
 // tools/check-translation's checker on a small catalogue with one fault of

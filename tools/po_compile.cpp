@@ -9,7 +9,7 @@
 // is platform/translations_web.cpp's).  With --shell, the course shell's
 // messages (context "shell") are written as FOLDER/LANG.txt: the line
 // "course-shell-messages 1", then each message's English and translation on
-// a line each.
+// a line each, a line feed in them written \n and a backslash \\.
 //
 //   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
@@ -266,6 +266,17 @@ constexpr char CATALOGUE_MAGIC[] = "acmodule catalogue 1";
 
 std::string key_of(const Message& message) { return message.context + '\4' + message.id; }
 
+// A shell message on one line of its file (the help is several lines).
+std::string shell_line(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\\') line += "\\\\";
+        else if (c == '\n') line += "\\n";
+        else line += c;
+    }
+    return line;
+}
+
 // "po/de.po" -> "de"
 std::string language_of(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -315,13 +326,15 @@ int main(int argc, char** argv) {
             Face face = Face::lesson;
             face_of(message.context, face);
             std::string text;
-            if (message.context == "shell" && message.str.find('\n') != std::string::npos) {
-                fail(message.line, "the translation of \"shell\" must be one line");
+            if (message.context == "shell" && message.id.find('\n') == std::string::npos &&
+                message.str.find('\n') != std::string::npos) {
+                fail(message.line, "the translation of a one-line \"shell\" message must be one line");
                 continue;
             }
             if (!encode(message, face, text)) continue;
             shown[key_of(message)] = text;
-            if (message.context == "shell") shell[language] += message.id + '\n' + text + '\n';
+            if (message.context == "shell")
+                shell[language] += shell_line(message.id) + '\n' + shell_line(text) + '\n';
         }
         std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
                     english.size(), english.size() - shown.size());
