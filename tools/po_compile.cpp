@@ -9,7 +9,10 @@
 // is platform/translations_web.cpp's).  With --shell, the course shell's
 // messages (context "shell") are written as FOLDER/LANG.txt: the line
 // "course-shell-messages 1", then each message's English and translation on
-// a line each.
+// a line each.  The browser site's own words (context "browser") go into
+// neither program: with --data they are written as FOLDER/LANG.site.json, an
+// object of English and translation that only a page in that language
+// fetches; a translation must keep every {NAME} of its English.
 //
 //   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
@@ -152,6 +155,7 @@ constexpr ContextKind context_kinds[] = {
     // A picture and the screen said in words, for a screen reader.
     {"description", Face::terminal},   {"describe", Face::terminal},
     {"shell", Face::terminal},   // the course shell's messages, one line each
+    {"browser", Face::terminal},   // the site's pages, in UTF-8 as the page writes them
 };
 
 const char* face_name(Face face) {
@@ -241,6 +245,36 @@ std::vector<std::string> conversions(const std::string& text) {
     return found;
 }
 
+// The {NAME} places of a browser text, sorted: a translation may move them.
+std::vector<std::string> places(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        found.push_back(text.substr(open, close - open + 1));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// UTF-8 text as a JSON string.
+std::string json_string(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 // Bytes as a C string literal; every byte outside printable ASCII as three
 // octal digits, so that no digit after it changes its meaning.
 std::string literal(const std::string& bytes) {
@@ -286,6 +320,7 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::string> data;    // language -> its .cat file
     std::map<std::string, std::string> shell;   // language -> its shell messages
+    std::map<std::string, std::string> site;    // language -> its browser words, as JSON
     std::map<std::string, Message> english;
     for (const Message& message : read_po(argv[2])) {
         // Messages without a context are the desktop files' (msgfmt merges them).
@@ -302,6 +337,7 @@ int main(int argc, char** argv) {
         const std::string language = language_of(argv[a]);
         const std::string name = "catalogue_" + std::to_string(languages.size());
         std::map<std::string, std::string> shown;   // key -> text in its face's encoding
+        std::map<std::string, std::string> words;   // the browser's: English -> translation
         for (const Message& message : read_po(argv[a])) {
             if (message.id.empty() || message.fuzzy || message.str.empty()) continue;
             const auto source = english.find(key_of(message));
@@ -309,6 +345,13 @@ int main(int argc, char** argv) {
             if (source->second.c_format && conversions(message.str) != conversions(message.id)) {
                 fail(message.line, "the translation of \"" + message.context +
                                        "\" must have the printf conversions of the English, in order");
+                continue;
+            }
+            if (message.context == "browser") {
+                if (places(message.str) != places(message.id))
+                    fail(message.line, "the translation of \"" + message.id + "\" must keep each {NAME} of the English");
+                else
+                    words[message.id] = message.str;
                 continue;
             }
             Face face = Face::lesson;
@@ -322,8 +365,12 @@ int main(int argc, char** argv) {
             shown[key_of(message)] = text;
             if (message.context == "shell") shell[language] += message.id + '\n' + text + '\n';
         }
-        std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
-                    english.size(), english.size() - shown.size());
+        const size_t translated = shown.size() + words.size();
+        std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), translated,
+                    english.size(), english.size() - translated);
+        std::string& json = site[language];
+        for (const auto& [id, text] : words) json += (json.empty() ? "{" : ",\n") + json_string(id) + ":" + json_string(text);
+        json += json.empty() ? "{}\n" : "}\n";
         std::string& cat = data[language];
         cat.assign(CATALOGUE_MAGIC, sizeof CATALOGUE_MAGIC);
         for (const auto& [key, text] : shown) cat += key + '\0' + text + '\0';
@@ -368,7 +415,9 @@ int main(int argc, char** argv) {
         if (data_folder.empty()) break;
         std::ofstream cat(data_folder + "/" + language + ".cat", std::ios::binary);
         cat << bytes;
-        if (!cat) return 1;
+        std::ofstream words(data_folder + "/" + language + ".site.json", std::ios::binary);
+        words << site[language];
+        if (!cat || !words) return 1;
     }
     std::ofstream file(argv[1]);
     file << out.str();
