@@ -37,6 +37,7 @@ let leaving = false;
 let endedProgram = null;   // the program the last-run line says has ended
 let wavesSaid = null;      // what the start page says of the address's table: {problem} or {waves}
 let wordsShown = Promise.resolve();   // the language's words, once they are on the page
+let languageAsked = 0;                // counts the languages asked for, so that the last one wins
 
 // What the page's tests and measurements read.
 const status = {
@@ -446,7 +447,6 @@ showChooser('');
 
 // The page in `language`: its words, its lang and its link to the course as
 // text.  Of two picks in quick succession the later one wins.
-let languageAsked = 0;
 async function showLanguage(language) {
   const asked = ++languageAsked;
   const failed = await useWords(language);
