@@ -2,11 +2,14 @@
 // course page around the programs, their messages, <html lang>, the link to
 // the course as text, and what the offline copy keeps of each language.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
-import { SITE, openPage, useBrowserAndServer } from './support.js';
+import { SITE, openPage, serve, useBrowserAndServer } from './support.js';
 
 const shared = useBrowserAndServer();
 const WORDS = Object.fromEntries(['de', 'es'].map((language) =>
@@ -164,4 +167,50 @@ test('the offline copy keeps English and the language shown, not every language'
     await page.waitForTimeout(100);
   assert.deepEqual(await kept(), spanish);
   await context.close();
+});
+
+test('a new build of the site keeps the languages the old one kept', async () => {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'web-site-'));
+  fs.cpSync(SITE, site, { recursive: true });
+  const own = await serve({ '/': site });
+  const context = await shared.browser.newContext();
+  const languageFiles = (page) => page.evaluate(async () => {
+    const names = await caches.keys();
+    const files = [];
+    for (const request of await (await caches.open(names[0])).keys()) files.push(new URL(request.url).pathname);
+    return { caches: names.length, files: files.filter((file) => file.startsWith('/languages/')).sort() };
+  });
+  const until = async (page, check, what) => {
+    for (const deadline = Date.now() + 30000; !(await check());) {
+      if (Date.now() > deadline) throw new Error(`${what}: ${JSON.stringify(await languageFiles(page))}`);
+      await page.waitForTimeout(100);
+    }
+  };
+  const german = ['/languages/de.cat', '/languages/de.site.json'];
+  try {
+    let page = await context.newPage();
+    await page.goto(own.url('/index.html?lang=de'));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await until(page, async () => (await languageFiles(page)).files.length === german.length, 'the German files');
+    await page.close();
+
+    fs.appendFileSync(path.join(site, 'style.css'), '/* rebuilt */\n');
+    const offline = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'offline');
+    execFileSync(path.join(offline, 'make_service_worker'), [site, path.join(offline, 'service_worker.js.in')]);
+    page = await context.newPage();
+    await page.goto(own.url('/index.html'));
+    await until(page, () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null),
+      'the new build beside the old');
+    await page.close();
+    page = await context.newPage();
+    await page.goto(own.url('/index.html'));
+    await until(page, async () => (await languageFiles(page)).caches === 1 &&
+      (await page.evaluate(() => fetch('style.css').then((response) => response.text()))).includes('rebuilt'),
+    'the new build');
+    assert.deepEqual((await languageFiles(page)).files, german);
+  } finally {
+    await context.close();
+    await own.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
 });
