@@ -5,7 +5,8 @@
 // index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
 // once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
 // tonweave a table to start with (table_link.js); &lang=de the language the
-// programs speak, where the LMS gives no preference (language.js).
+// programs and the page speak, where the LMS gives no preference
+// (language.js; the page's words: words.js).
 import { LANGUAGES, LAUNCH_TAG, TRANSCRIPTS } from './build_info.js';
 import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { COURSE_DESCRIPTION } from './course_description.js';
@@ -35,7 +36,7 @@ let starting = false;      // a program is being loaded
 let retryProgram = null;   // the program whose load failed
 let leaving = false;
 let endedProgram = null;   // the program the last-run line says has ended
-let wavesSaid = null;      // what the start page says of the address's table: {problem} or {waves}
+let wavesSaid = null;      // the address's table and what is wrong with it ('' for nothing), once checked
 let wordsShown = Promise.resolve();   // the language's words, once they are on the page
 let languageAsked = 0;                // counts the languages asked for, so that the last one wins
 
