@@ -309,9 +309,14 @@ function callExport(module, name, texts) {
 }
 
 // Calls a function of program `name` without running the program: a check
-// of the page's address, say.
-export async function callProgram(name, call, ...texts) {
+// of the page's address, say.  `spoken` (language.js's languageFiles, and
+// its language) has it answer in that language.
+export async function callProgram(name, call, texts, spoken = null) {
   const factory = (await import(`./${name}.js`)).default;
   const module = await factory({ noInitialRun: true, print: () => {}, printErr: () => {} });
+  if (spoken && spoken.args.length > 0) {
+    for (const [file, bytes] of Object.entries(spoken.files)) module.FS.writeFile(file, bytes);
+    callExport(module, 'web_use_language', [spoken.language]);
+  }
   return callExport(module, call, texts);
 }

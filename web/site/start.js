@@ -494,7 +494,7 @@ function showLanguages(asked) {
 async function takeWaves(waves) {
   let problem = '';
   try {
-    problem = await checkWaves(waves);
+    problem = await checkWaves(waves, element('language').value);
   } catch (error) {
     problem = '';
   }

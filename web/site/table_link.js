@@ -6,6 +6,7 @@
 //
 // tonweave itself checks a link's waves, by the rules of its prompts, and
 // makes the files; this module only carries them between it and the page.
+import { languageFiles } from './language.js';
 import { callProgram } from './program.js';
 import { t } from './words.js';
 
@@ -13,9 +14,16 @@ export const WAVES = 'waves';
 const SUM_FILE = '/tmp/tonweave-sum.wav';
 const PLOT_FILE = '/tmp/tonweave-plot.png';
 
-// "" when tonweave takes `waves`, else what is wrong with them.
-export function checkWaves(waves) {
-  return callProgram('tonweave', 'web_check_waves', waves);
+// "" when tonweave takes `waves`, else what is wrong with them, in
+// `language` (in English when its catalogue cannot be had).
+export async function checkWaves(waves, language = 'en') {
+  let spoken = null;
+  try {
+    spoken = { ...(await languageFiles(language)), language };
+  } catch (error) {
+    spoken = null;
+  }
+  return callProgram('tonweave', 'web_check_waves', [waves], spoken);
 }
 
 // A checked waves parameter in words, for the start page.
