@@ -257,8 +257,8 @@ TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
     std::filesystem::remove_all(dir);
 }
 
-// The browser site's words: a file of their own for the language's page
-// (English -> translation), none of them in the programs' tables; fuzzy ones
+// The browser site's words: a file of their own for the language's page,
+// none of them in the programs' tables; fuzzy ones
 // are left to the English, and a translation that loses a {NAME} stops the build.
 TEST(Translations, TheSitesWordsGoToAFileOfTheirOwn) {
     const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
@@ -283,8 +283,9 @@ TEST(Translations, TheSitesWordsGoToAFileOfTheirOwn) {
           "msgctxt \"browser\"\nmsgid \"Press \\\"Retry\\\"\"\nmsgstr \"Appuyez sur «\\\\Réessayer»\\n\"\n",
           said, words, source);
     EXPECT_EQ(said, "fr: 2 of 4 messages translated, 2 shown in English\nstatus 0\n");
-    EXPECT_EQ(words, "{\"Press \\\"Retry\\\"\":\"Appuyez sur «\\\\Réessayer»\\u000a\",\n"
-                     "\"Resume at page {page}\":\"Reprendre à la page {page}\"}\n");
+    // Each under its English's key, the FNV-1a hash the page computes too.
+    EXPECT_EQ(words, "{\"64331603\":\"Reprendre à la page {page}\",\n"
+                     "\"f6dbeb1e\":\"Appuyez sur «\\\\Réessayer»\\u000a\"}\n");
     for (const char* kept_out : {"Reprendre", "Appuyez", "Resume at page"})
         EXPECT_EQ(source.find(kept_out), std::string::npos) << kept_out;
 

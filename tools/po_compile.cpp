@@ -11,11 +11,13 @@
 // "course-shell-messages 1", then each message's English and translation on
 // a line each.  The browser site's own words (context "browser") go into
 // neither program: with --data they are written as FOLDER/LANG.site.json, an
-// object of English and translation that only a page in that language
-// fetches; a translation must keep every {NAME} of its English.
+// object of translations by their English's key (site_key) that only a page
+// in that language fetches; a translation must keep every {NAME} of its
+// English.
 //
 //   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -257,6 +259,20 @@ std::vector<std::string> places(const std::string& text) {
     return found;
 }
 
+// A browser text's key in LANG.site.json: the FNV-1a hash of its English's
+// UTF-8 bytes in eight hex digits, as web/site/words.js computes it.  Shorter
+// than the English, it keeps the file small.
+std::string site_key(const std::string& english) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : english) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    char key[9];
+    std::snprintf(key, sizeof key, "%08x", static_cast<unsigned>(hash));
+    return key;
+}
+
 // UTF-8 text as a JSON string.
 std::string json_string(const std::string& text) {
     std::string out = "\"";
@@ -329,6 +345,14 @@ int main(int argc, char** argv) {
         if (!face_of(message.context, face)) fail(message.line, "unknown context \"" + message.context + "\"");
         english[key_of(message)] = message;
     }
+    // Two English texts of one key would take each other's translation.
+    std::map<std::string, std::string> site_keys;
+    for (const auto& [key, message] : english) {
+        if (message.context != "browser") continue;
+        const auto [at, added] = site_keys.emplace(site_key(message.id), message.id);
+        if (!added)
+            fail(message.line, "\"" + message.id + "\" and \"" + at->second + "\" have the same key in the site's words");
+    }
     std::ostringstream out;
     out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
            "#include <iterator>\n\n#include \"platform/language.h\"\n\nnamespace pc {\nnamespace {\n\n";
@@ -337,7 +361,7 @@ int main(int argc, char** argv) {
         const std::string language = language_of(argv[a]);
         const std::string name = "catalogue_" + std::to_string(languages.size());
         std::map<std::string, std::string> shown;   // key -> text in its face's encoding
-        std::map<std::string, std::string> words;   // the browser's: English -> translation
+        std::map<std::string, std::string> words;   // the browser's: key -> translation
         for (const Message& message : read_po(argv[a])) {
             if (message.id.empty() || message.fuzzy || message.str.empty()) continue;
             const auto source = english.find(key_of(message));
@@ -351,7 +375,7 @@ int main(int argc, char** argv) {
                 if (places(message.str) != places(message.id))
                     fail(message.line, "the translation of \"" + message.id + "\" must keep each {NAME} of the English");
                 else
-                    words[message.id] = message.str;
+                    words[site_key(message.id)] = message.str;
                 continue;
             }
             Face face = Face::lesson;

@@ -3,8 +3,9 @@
 // where it is only listed (tools/update-pot gathers both, context
 // "browser"); t() gives the translation of the language loaded, else the
 // English.  A language's words are languages/LANG.site.json, made by the
-// build from po/LANG.po: only the language shown is fetched, English needs
-// no fetch, and a message that is fuzzy or missing there stays English.
+// build from po/LANG.po (tools/po_compile), each translation under its
+// English's wordKey: only the language shown is fetched, English needs no
+// fetch, and a message that is fuzzy or missing there stays English.
 //
 // A {NAME} in a text is filled from t()'s values, so that a translation can
 // put it where its sentence needs it.
@@ -13,8 +14,17 @@ let shown = {};
 
 export const N_ = (english) => english;
 
+// The FNV-1a hash of the English's UTF-8 bytes in eight hex digits, as
+// po_compile computes it.
+export function wordKey(english) {
+  let hash = 0x811c9dc5;
+  for (const byte of new TextEncoder().encode(english)) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  return hash.toString(16).padStart(8, '0');
+}
+
 export function t(english, values = {}) {
-  const text = Object.prototype.hasOwnProperty.call(shown, english) ? shown[english] : english;
+  const key = wordKey(english);
+  const text = Object.prototype.hasOwnProperty.call(shown, key) ? shown[key] : english;
   return text.replace(/\{(\w+)\}/g, (place, name) => (name in values ? String(values[name]) : place));
 }
 

@@ -9,11 +9,14 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { wordKey } from '../site/words.js';
 import { SITE, openPage, serve, useBrowserAndServer } from './support.js';
 
 const shared = useBrowserAndServer();
-const WORDS = Object.fromEntries(['de', 'es'].map((language) =>
+const SITE_WORDS = Object.fromEntries(['de', 'es'].map((language) =>
   [language, JSON.parse(fs.readFileSync(path.join(SITE, 'languages', `${language}.site.json`), 'utf8'))]));
+// The built translation of an English text.
+const translated = (language, english) => SITE_WORDS[language][wordKey(english)];
 
 // The page once its words are shown in `language`.
 const shownIn = (page, language) =>
@@ -39,7 +42,7 @@ const ENGLISH = {
   screen: 'The program\'s screen: type its keys here, Tab moves on to the keys under it; what it shows is read out as it changes',
 };
 const inLanguage = (language) => Object.fromEntries(Object.entries(ENGLISH)
-  .map(([part, english]) => [part, WORDS[language][english]]));
+  .map(([part, english]) => [part, translated(language, english)]));
 
 test('the start page of ?lang=de is German, fetching the site\'s German words and no other language', async () => {
   const { page, context, errors } = await openPage(shared.browser, 'about:blank');
@@ -87,9 +90,9 @@ test('the chooser changes the page\'s words and lang at once, without a reload, 
 
 test('a message the language lacks is shown in English, the rest translated', async () => {
   const { page, context, errors } = await openPage(shared.browser, 'about:blank');
-  const partial = { ...WORDS.de };
-  delete partial['Start the module'];
-  delete partial['The module'];
+  const partial = { ...SITE_WORDS.de };
+  delete partial[wordKey('Start the module')];
+  delete partial[wordKey('The module')];
   await page.route('**/languages/de.site.json', (route) =>
     route.fulfill({ contentType: 'application/json', body: JSON.stringify(partial) }));
   await page.goto(shared.server.url('/index.html?lang=de'));
@@ -141,7 +144,7 @@ test('the key bars under the screens name their keys in Spanish', async () => {
     const bar = await page.$$eval('#key-bar button', (buttons) =>
       buttons.map((button) => [button.textContent, button.getAttribute('aria-label')]));
     for (const key of keys) assert.ok(bar.some((shown) => shown[0] === key[0] && shown[1] === key[1]), `${program}: ${key}`);
-    assert.equal(await page.getAttribute('#monitor', 'aria-label'), WORDS.es[ENGLISH.screen]);
+    assert.equal(await page.getAttribute('#monitor', 'aria-label'), translated('es', ENGLISH.screen));
     assert.deepEqual(errors, [], program);
     await context.close();
   }

@@ -9,15 +9,18 @@ import { afterEach, test } from 'node:test';
 import { BrowserProgress } from '../site/course.js';
 import { describeProblem } from '../site/lms.js';
 import { TOPICS, quizSummaries } from '../site/record.js';
-import { t, useWords } from '../site/words.js';
+import { t, useWords, wordKey } from '../site/words.js';
 import { SEVEN } from './fixture_courses.js';
 import { COURSE, SITE } from './support.js';
 
-// A fetcher that serves `words` as languages/LANG.site.json.
+// A fetcher that serves `words` (English -> translation) as
+// languages/LANG.site.json, each under its key as the build writes it.
 const serving = (words, asked = []) => async (file) => {
   asked.push(file);
-  return { ok: true, json: async () => words };
+  return { ok: true, json: async () => Object.fromEntries(Object.entries(words).map(([e, s]) => [wordKey(e), s])) };
 };
+const built = (language) => async () =>
+  ({ ok: true, json: async () => JSON.parse(fs.readFileSync(path.join(SITE, 'languages', `${language}.site.json`), 'utf8')) });
 
 afterEach(() => useWords('en'));
 
@@ -52,8 +55,7 @@ test('English fetches nothing, and words that cannot be fetched leave the site i
 test('a problem told before the language changed is read in the language shown', async () => {
   const progress = new BrowserProgress(SEVEN, null, () => t('it has no local storage'));
   assert.match(progress.problem, /^This browser does not let the course keep your progress \(it has no local storage\)/);
-  const words = JSON.parse(fs.readFileSync(path.join(SITE, 'languages', 'de.site.json'), 'utf8'));
-  await useWords('de', serving(words));
+  await useWords('de', built('de'));
   assert.match(progress.problem, /^Dieser Browser lässt den Kurs Ihren Fortschritt nicht speichern \(er hat keinen lokalen Speicher\)/);
   assert.equal(progress.kept(), 'Ihr Fortschritt bleibt nur erhalten, solange diese Seite geöffnet ist.');
   assert.equal(describeProblem({ call: 'LMSCommit', element: '', code: '', text: '', diagnostic: '' }),
@@ -63,8 +65,7 @@ test('a problem told before the language changed is read in the language shown',
 test('every quiz topic of the course has its words for the start page', async () => {
   const topics = [...new Set([...COURSE.quizzes.values()].map((quiz) => quiz.topic))];
   assert.deepEqual(topics.filter((topic) => !TOPICS.includes(topic)), []);
-  const words = JSON.parse(fs.readFileSync(path.join(SITE, 'languages', 'es.site.json'), 'utf8'));
-  await useWords('es', serving(words));
+  await useWords('es', built('es'));
   const [first] = quizSummaries(SEVEN, 'w------');
   assert.deepEqual(first, { page: 320, topic: 'impedancia del condensador', said: 'incorrecto al primer intento' });
 });
