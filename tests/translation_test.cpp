@@ -338,6 +338,45 @@ TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
     std::filesystem::remove_all(dir);
 }
 
+// The browser site's words: a file of their own for the language's page,
+// none of them in the programs' tables; fuzzy ones
+// are left to the English, and a translation that loses a {NAME} stops the build.
+TEST(Translations, TheSitesWordsGoToAFileOfTheirOwn) {
+    const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    const std::string english = header +
+                                "msgctxt \"status\"\nmsgid \"Empty one\"\nmsgstr \"\"\n\n"
+                                "msgctxt \"browser\"\nmsgid \"Resume at page {page}\"\nmsgstr \"\"\n\n"
+                                "msgctxt \"browser\"\nmsgid \"Retry\"\nmsgstr \"\"\n\n"
+                                "msgctxt \"browser\"\nmsgid \"Press \\\"Retry\\\"\"\nmsgstr \"\"\n";
+    const auto build = [&](const std::string& french, std::string& said, std::string& words, std::string& source) {
+        const std::string dir = make_temp_dir("site");
+        std::ofstream(dir + "/acmodule.pot") << english;
+        std::ofstream(dir + "/fr.po") << header << french;
+        said = command_output("'" + std::string(ACM_BUILD_DIR) + "/tools/po_compile' --data '" + dir + "' '" + dir +
+                              "/out.cpp' '" + dir + "/acmodule.pot' '" + dir + "/fr.po' 2>&1; echo status $?");
+        words = std::filesystem::exists(dir + "/fr.site.json") ? read_file(dir + "/fr.site.json") : "";
+        source = std::filesystem::exists(dir + "/out.cpp") ? read_file(dir + "/out.cpp") : "";
+        std::filesystem::remove_all(dir);
+    };
+    std::string said, words, source;
+    build("msgctxt \"browser\"\nmsgid \"Resume at page {page}\"\nmsgstr \"Reprendre à la page {page}\"\n\n"
+          "#, fuzzy\nmsgctxt \"browser\"\nmsgid \"Retry\"\nmsgstr \"Réessayer\"\n\n"
+          "msgctxt \"browser\"\nmsgid \"Press \\\"Retry\\\"\"\nmsgstr \"Appuyez sur «\\\\Réessayer»\\n\"\n",
+          said, words, source);
+    EXPECT_EQ(said, "fr: 2 of 4 messages translated, 2 shown in English\nstatus 0\n");
+    // Each under its English's key, the FNV-1a hash the page computes too.
+    EXPECT_EQ(words, "{\"64331603\":\"Reprendre à la page {page}\",\n"
+                     "\"f6dbeb1e\":\"Appuyez sur «\\\\Réessayer»\\u000a\"}\n");
+    for (const char* kept_out : {"Reprendre", "Appuyez", "Resume at page"})
+        EXPECT_EQ(source.find(kept_out), std::string::npos) << kept_out;
+
+    build("msgctxt \"browser\"\nmsgid \"Resume at page {page}\"\nmsgstr \"Reprendre à la page\"\n", said, words, source);
+    EXPECT_NE(said.find("fr.po:"), std::string::npos) << said;
+    EXPECT_NE(said.find("the translation of \"Resume at page {page}\" must keep each {NAME} of the English"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("status 1"), std::string::npos) << said;
+}
+
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
     const struct {
         const char* context;

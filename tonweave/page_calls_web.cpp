@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/language.h"
 #include "plot_export.h"
 #include "sine_table.h"
 #include "wave_table.h"
@@ -15,6 +16,13 @@ std::string answer;
 }  // namespace
 
 extern "C" {
+
+// Speaks `language` from now on, from its catalogue LANG.cat in the current
+// folder, for a check made before tonweave runs; the language it speaks.
+EMSCRIPTEN_KEEPALIVE const char* web_use_language(const char* language) {
+    pc::set_language(language);
+    return pc::language();
+}
 
 // "" when `link` is a table --waves takes, else what is wrong with it.
 EMSCRIPTEN_KEEPALIVE const char* web_check_waves(const char* link) {

@@ -9,10 +9,15 @@
 // is platform/translations_web.cpp's).  With --shell, the course shell's
 // messages (context "shell") are written as FOLDER/LANG.txt: the line
 // "course-shell-messages 1", then each message's English and translation on
-// a line each, a line feed in them written \n and a backslash \\.
+// a line each, a line feed in them written \n and a backslash \\.  The
+// browser site's own words (context "browser") go into neither program: with
+// --data they are written as FOLDER/LANG.site.json, an object of translations
+// by their English's key (site_key) that only a page in that language
+// fetches; a translation must keep every {NAME} of its English.
 //
 //   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -143,16 +148,20 @@ enum class Face { lesson, cells, terminal };
 struct ContextKind {
     const char* word;
     Face face;
+    // false: nothing reads it from LANG.cat (the browser's programs never say
+    // it, the course shell has its own file), which leaves it out
+    bool in_cat = true;
 };
 
 constexpr ContextKind context_kinds[] = {
     {"page", Face::lesson},     {"quiz", Face::lesson},  {"label", Face::lesson},
     {"sweep", Face::lesson},    {"status", Face::cells}, {"screen", Face::cells},
-    {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal},
+    {"number", Face::cells},    {"message", Face::terminal}, {"help", Face::terminal, false},
     // A picture and the screen said in words, for a screen reader.
     {"description", Face::terminal},   {"describe", Face::terminal},
-    {"shell", Face::terminal},   // the course shell's messages, one line each
+    {"shell", Face::terminal, false},   // the course shell's messages
     {"transcript", Face::terminal},   // the course as text, an HTML document
+    {"browser", Face::terminal},   // the site's pages, in UTF-8 as the page writes them
 };
 
 const char* face_name(Face face) {
@@ -167,6 +176,13 @@ bool face_of(const std::string& context, Face& face) {
             return true;
         }
     return false;
+}
+
+bool in_cat(const std::string& context) {
+    const std::string word = context.substr(0, context.find(' '));
+    for (const ContextKind& kind : context_kinds)
+        if (word == kind.word) return kind.in_cat;
+    return true;
 }
 
 // The next character of UTF-8 text, or -1 when the bytes are not UTF-8.
@@ -242,6 +258,50 @@ std::vector<std::string> conversions(const std::string& text) {
     return found;
 }
 
+// The {NAME} places of a browser text, sorted: a translation may move them.
+std::vector<std::string> places(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        found.push_back(text.substr(open, close - open + 1));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A browser text's key in LANG.site.json: the FNV-1a hash of its English's
+// UTF-8 bytes in eight hex digits, as web/site/words.js computes it.  Shorter
+// than the English, it keeps the file small.
+std::string site_key(const std::string& english) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : english) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    char key[9];
+    std::snprintf(key, sizeof key, "%08x", static_cast<unsigned>(hash));
+    return key;
+}
+
+// UTF-8 text as a JSON string.
+std::string json_string(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 // Bytes as a C string literal; every byte outside printable ASCII as three
 // octal digits, so that no digit after it changes its meaning.
 std::string literal(const std::string& bytes) {
@@ -298,6 +358,7 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::string> data;    // language -> its .cat file
     std::map<std::string, std::string> shell;   // language -> its shell messages
+    std::map<std::string, std::string> site;    // language -> its browser words, as JSON
     std::map<std::string, Message> english;
     for (const Message& message : read_po(argv[2])) {
         // Messages without a context are the desktop files' (msgfmt merges them).
@@ -305,6 +366,14 @@ int main(int argc, char** argv) {
         Face face;
         if (!face_of(message.context, face)) fail(message.line, "unknown context \"" + message.context + "\"");
         english[key_of(message)] = message;
+    }
+    // Two English texts of one key would take each other's translation.
+    std::map<std::string, std::string> site_keys;
+    for (const auto& [key, message] : english) {
+        if (message.context != "browser") continue;
+        const auto [at, added] = site_keys.emplace(site_key(message.id), message.id);
+        if (!added)
+            fail(message.line, "\"" + message.id + "\" and \"" + at->second + "\" have the same key in the site's words");
     }
     std::ostringstream out;
     out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
@@ -314,6 +383,7 @@ int main(int argc, char** argv) {
         const std::string language = language_of(argv[a]);
         const std::string name = "catalogue_" + std::to_string(languages.size());
         std::map<std::string, std::string> shown;   // key -> text in its face's encoding
+        std::map<std::string, std::string> words;   // the browser's: key -> translation
         for (const Message& message : read_po(argv[a])) {
             if (message.id.empty() || message.fuzzy || message.str.empty()) continue;
             const auto source = english.find(key_of(message));
@@ -321,6 +391,13 @@ int main(int argc, char** argv) {
             if (source->second.c_format && conversions(message.str) != conversions(message.id)) {
                 fail(message.line, "the translation of \"" + message.context +
                                        "\" must have the printf conversions of the English, in order");
+                continue;
+            }
+            if (message.context == "browser") {
+                if (places(message.str) != places(message.id))
+                    fail(message.line, "the translation of \"" + message.id + "\" must keep each {NAME} of the English");
+                else
+                    words[site_key(message.id)] = message.str;
                 continue;
             }
             Face face = Face::lesson;
@@ -336,11 +413,16 @@ int main(int argc, char** argv) {
             if (message.context == "shell")
                 shell[language] += shell_line(message.id) + '\n' + shell_line(text) + '\n';
         }
-        std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), shown.size(),
-                    english.size(), english.size() - shown.size());
+        const size_t translated = shown.size() + words.size();
+        std::printf("%s: %zu of %zu messages translated, %zu shown in English\n", language.c_str(), translated,
+                    english.size(), english.size() - translated);
+        std::string& json = site[language];
+        for (const auto& [id, text] : words) json += (json.empty() ? "{" : ",\n") + json_string(id) + ":" + json_string(text);
+        json += json.empty() ? "{}\n" : "}\n";
         std::string& cat = data[language];
         cat.assign(CATALOGUE_MAGIC, sizeof CATALOGUE_MAGIC);
-        for (const auto& [key, text] : shown) cat += key + '\0' + text + '\0';
+        for (const auto& [key, text] : shown)
+            if (in_cat(key.substr(0, key.find('\4')))) cat += key + '\0' + text + '\0';
         size_t index = 0;
         for (const auto& [key, text] : shown) {
             out << "const char* const " << name << "_" << index++ << "[] = {";
@@ -382,7 +464,9 @@ int main(int argc, char** argv) {
         if (data_folder.empty()) break;
         std::ofstream cat(data_folder + "/" + language + ".cat", std::ios::binary);
         cat << bytes;
-        if (!cat) return 1;
+        std::ofstream words(data_folder + "/" + language + ".site.json", std::ios::binary);
+        words << site[language];
+        if (!cat || !words) return 1;
     }
     std::ofstream file(argv[1]);
     file << out.str();

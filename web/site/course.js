@@ -15,6 +15,7 @@ import { LmsSession, SCORM_12, SCORM_2004, describeProblem, findApi } from './lm
 import {
   emptyRecord, finalStatus, formatRecord, interactionElements, parseRecord, score, scormDuration2004, takeAnswer,
 } from './record.js';
+import { t } from './words.js';
 
 export const COMPLETED = 0;   // the cell once the module is completed
 
@@ -73,7 +74,7 @@ const reason = (error) => (error && error.message ? `${error.name || 'Error'}: $
 // or refuses it (a getter that throws, as in a sandboxed frame, or null).
 // `course` is the course description (record.js's parseCourse).
 export class BrowserProgress {
-  constructor(course, storage, unavailable = '') {
+  constructor(course, storage, unavailable = () => '') {
     this.course = course;
     this.storage = storage;
     this.where = storage ? 'browser' : 'page';
@@ -81,16 +82,17 @@ export class BrowserProgress {
     this.known = true;
     this.mastery = null;   // passed or failed is for an LMS to ask
     this.latest = null;
-    this.problem = storage ? '' : `This browser does not let the course keep your progress (${unavailable}), ` +
-      'so it is kept only while this page stays open.';
+    // What the student should know, in the language shown when it is read.
+    this.said = () => (storage ? '' : t('This browser does not let the course keep your progress ({why}), ' +
+      'so it is kept only while this page stays open.', { why: unavailable() }));
     this.letters = emptyRecord(course);
     if (storage) {
       try {
         this.latest = parseCell(storage.getItem(STORAGE_KEY));
         this.letters = parseRecord(course, storage.getItem(RECORD_KEY));
       } catch (error) {
-        this.problem = `This browser refused to read your progress (${reason(error)}), ` +
-          'so the module starts at the beginning and your place is kept only while this page stays open.';
+        this.said = () => t('This browser refused to read your progress ({why}), so the module starts at the ' +
+          'beginning and your place is kept only while this page stays open.', { why: reason(error) });
       }
     }
   }
@@ -105,11 +107,11 @@ export class BrowserProgress {
     try {
       this.storage.setItem(STORAGE_KEY, String(cell));
     } catch (error) {
-      this.problem = `This browser refused to keep your place (${reason(error)}), ` +
-        'so it is kept only while this page stays open. It is tried again the next time you leave the module.';
+      this.said = () => t('This browser refused to keep your place ({why}), so it is kept only while this page ' +
+        'stays open. It is tried again the next time you leave the module.', { why: reason(error) });
       return false;
     }
-    this.problem = '';
+    this.said = () => '';
     return true;
   }
 
@@ -125,17 +127,21 @@ export class BrowserProgress {
     try {
       this.storage.setItem(RECORD_KEY, formatRecord(this.course, this.letters));
     } catch (error) {
-      this.problem = `This browser refused to keep your quiz results (${reason(error)}), ` +
-        'so they are kept only while this page stays open. They are tried again with your next answer.';
+      this.said = () => t('This browser refused to keep your quiz results ({why}), so they are kept only while ' +
+        'this page stays open. They are tried again with your next answer.', { why: reason(error) });
     }
   }
 
   finish() {}
 
+  get problem() {
+    return this.said();
+  }
+
   // Where the progress is kept, in the student's words.
   kept() {
-    return this.where === 'browser' ? 'Your progress is kept in this browser.'
-      : 'Your progress is kept only while this page stays open.';
+    return this.where === 'browser' ? t('Your progress is kept in this browser.')
+      : t('Your progress is kept only while this page stays open.');
   }
 }
 
@@ -199,7 +205,7 @@ export class LmsProgress {
     this.where = 'lms';
     this.now = now;
     this.started = now();
-    this.problem = '';
+    this.said = () => '';
     const opened = session.initialize();
     const refusal = session.problem;
     // Read even when the start was refused: a course frame reloaded after
@@ -220,18 +226,20 @@ export class LmsProgress {
     this.mastery = masteryOf(session.get(model.mastery), model.masteryScale);
     // The learner's language as the LMS keeps it ("de", "es-MX"); '' for none.
     this.language = session.get(model.language) ?? '';
+    const known = this.known;
     if (!opened) {
-      this.problem = `The LMS did not open this session: ${describeProblem(refusal)}. ` +
-        (this.known ? 'Your place was read from the LMS. ' : 'Your place in the module could not be read from it. ') +
-        'Your progress is sent to the LMS again each time you leave the module; if the LMS keeps refusing it, ' +
-        'close the course and open it again from the LMS.';
-    } else if (!this.known) {
-      this.problem = `The LMS did not give your place in the module: ${describeProblem(unread)}. ` +
-        'Your progress is still sent to the LMS each time you leave the module.';
+      this.said = () => `${t('The LMS did not open this session: {why}.', { why: describeProblem(refusal) })} ` +
+        `${known ? t('Your place was read from the LMS.') : t('Your place in the module could not be read from it.')} ` +
+        t('Your progress is sent to the LMS again each time you leave the module; if the LMS keeps refusing it, ' +
+          'close the course and open it again from the LMS.');
+    } else if (!known) {
+      this.said = () => `${t('The LMS did not give your place in the module: {why}.', { why: describeProblem(unread) })} ` +
+        t('Your progress is still sent to the LMS each time you leave the module.');
     }
     if (opened && status !== null && !this.completed() && !this.markStarted()) {
-      this.problem = `The LMS did not record that you started the module: ${describeProblem(session.problem)}. ` +
-        'Your progress is still sent to the LMS each time you leave the module.';
+      const refused = session.problem;
+      this.said = () => `${t('The LMS did not record that you started the module: {why}.',
+        { why: describeProblem(refused) })} ${t('Your progress is still sent to the LMS each time you leave the module.')}`;
     }
   }
 
@@ -288,8 +296,8 @@ export class LmsProgress {
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
     if (problem) {
-      this.problem = `The LMS did not keep your quiz results: ${describeProblem(problem)}. ` +
-        'They are sent again with your next answer.';
+      this.said = () => t('The LMS did not keep your quiz results: {why}. They are sent again with your next answer.',
+        { why: describeProblem(problem) });
     }
   }
 
@@ -323,13 +331,15 @@ export class LmsProgress {
     let problem = null;
     for (const step of steps) if (!step() && !problem) problem = this.session.problem;
     if (!problem) {
-      this.problem = '';
+      this.said = () => '';
       return true;
     }
-    const what = cell === COMPLETED ? 'that you completed the module' : `your place, page ${cell}`;
-    this.problem = `The LMS did not keep ${what}: ${describeProblem(problem)}. ` +
-      'It is sent again the next time you leave the module; if this goes on, note the page, ' +
-      'close the course and open it again from the LMS.';
+    const later = () => t('It is sent again the next time you leave the module; if this goes on, note the page, ' +
+      'close the course and open it again from the LMS.');
+    this.said = () => `${cell === COMPLETED
+      ? t('The LMS did not keep that you completed the module: {why}.', { why: describeProblem(problem) })
+      : t('The LMS did not keep your place, page {page}: {why}.', { page: cell, why: describeProblem(problem) })
+    } ${later()}`;
     return false;
   }
 
@@ -340,7 +350,11 @@ export class LmsProgress {
   }
 
   kept() {
-    return 'Your progress is kept by the LMS.';
+    return t('Your progress is kept by the LMS.');
+  }
+
+  get problem() {
+    return this.said();
   }
 }
 
@@ -353,12 +367,12 @@ export function openProgress(win, course) {
     if (api) return new LmsProgress(course, new LmsSession(api, dialect));
   }
   let storage = null;
-  let unavailable = '';
+  let unavailable = () => '';
   try {
     storage = win.localStorage;
-    if (!storage) unavailable = 'it has no local storage';
+    if (!storage) unavailable = () => t('it has no local storage');
   } catch (error) {
-    unavailable = `its local storage is blocked: ${reason(error)}`;
+    unavailable = () => t('its local storage is blocked: {why}', { why: reason(error) });
   }
   return new BrowserProgress(course, storage || null, unavailable);
 }

@@ -1,5 +1,6 @@
 // keys.js - the page's keys as the PC keyboard delivered them: a plain key is
 // its code, an extended key is code 0 with its scan code.
+import { N_ } from './words.js';
 
 // Keys that type no character, by the name the browser gives them.
 //   browser name    code scan
@@ -36,15 +37,18 @@ const SPECIAL_KEYS = {
 // entry, edit and command can be typed without a keyboard.  The pad is
 // listed as a phone's pad stands, four to a row; `row` is the key's place
 // when the keys stand in one row on a wide screen.
-//   label on the button, name for screen readers, the key, place in a row
+//   label on the button, name for screen readers, the key, place in a row;
+// the labels and names marked N_ are shown in the student's language.
 const key = (label, name = label, typed = name, row = 0) => ({ label, name, typed, row });
 export const KEY_BARS = {
-  acmodule: ['F1', 'F2', 'F3', 'F4', 'F5', 'F9', 'F10', 'ESC', 'Enter'].map((label) => key(label)),
+  acmodule: ['F1', 'F2', 'F3', 'F4', 'F5', 'F9', 'F10', 'ESC'].map((label) => key(label))
+    // TRANSLATORS: the Enter key's label under the screen, as your language's keyboards name it
+    .concat(key(N_('Enter'), N_('Enter'), 'Enter')),
   tonweave: [
-    key('1', '1', '1', 2), key('2', '2', '2', 3), key('3', '3', '3', 4), key('⌫', 'Backspace', 'Backspace', 13),
+    key('1', '1', '1', 2), key('2', '2', '2', 3), key('3', '3', '3', 4), key('⌫', N_('Backspace'), 'Backspace', 13),
     key('4', '4', '4', 5), key('5', '5', '5', 6), key('6', '6', '6', 7), key('ESC', 'ESC', 'ESC', 14),
-    key('7', '7', '7', 8), key('8', '8', '8', 9), key('9', '9', '9', 10), key('−', 'minus', '-', 12),
-    key('0', '0', '0', 1), key('.', 'point', '.', 11), key('Enter', 'Enter', 'Enter', 15),
+    key('7', '7', '7', 8), key('8', '8', '8', 9), key('9', '9', '9', 10), key('−', N_('minus'), '-', 12),
+    key('0', '0', '0', 1), key('.', N_('point'), '.', 11), key(N_('Enter'), N_('Enter'), 'Enter', 15),
   ],
 };
 const BAR_NAMES = { ESC: 'Escape' };

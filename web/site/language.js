@@ -37,6 +37,12 @@ export function chooseLanguage({ picked = null, lms = null, query = null, browse
   return ENGLISH;
 }
 
+// The course as text in `language` where the site has it (`transcripts`,
+// build_info.js's TRANSCRIPTS), else in English.
+export function transcriptOf(language, transcripts) {
+  return transcripts.includes(language) ? `transcript/${language}/course.html` : 'transcript/course.html';
+}
+
 // The options and files that start a program in a language.
 export async function languageFiles(language, fetcher = fetch) {
   if (language === ENGLISH) return { args: [], files: {} };

@@ -38,6 +38,8 @@ export const SCORM_2004 = {
   notSet: ['403'],   // "Data Model Element Value Not Initialized"
 };
 
+import { t } from './words.js';
+
 const SEARCH_LIMIT = 500;   // frames up the parent chain, as LMS pages nest them
 
 // The dialect's API object in this window or one of its parents, else in the
@@ -155,8 +157,9 @@ export function describeProblem(problem) {
   // The words go inside a sentence of ours, which brings its own full stop.
   const text = problem.text.replace(/\.+$/, '');
   const diagnostic = problem.diagnostic.replace(/\.+$/, '');
-  if (!problem.code) return `${call} failed: ${text || 'no reason given'}`;
-  let words = `${call} was refused: error ${problem.code}`;
+  // TRANSLATORS: {call} is the LMS's function, as "LMSCommit"; {reason} the LMS's own words
+  if (!problem.code) return t('{call} failed: {reason}', { call, reason: text || t('no reason given') });
+  let words = t('{call} was refused: error {code}', { call, code: problem.code });
   if (text) words += `, ${text}`;
   if (diagnostic && diagnostic !== text) words += ` (${diagnostic})`;
   return words;

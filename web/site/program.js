@@ -6,6 +6,7 @@
 //
 // The program's trace goes into a device of its in-memory file system.
 import { showDescription } from './description.js';
+import { t } from './words.js';
 
 const TRACE_DEVICE = 'screen-events';
 const BLINK_MS = 267;          // the text cursor's half period on a PC
@@ -13,9 +14,9 @@ const TONE_LEVEL = 0.15;
 const SOUND_BLOCK = 2048;      // samples the sound player is sent at a time
 const BLOCKED_WAIT_MS = 400;   // how long a starting audio context may take before it counts as blocked
 
-const SOUND_BLOCKED = 'The browser holds the sound back until you press a key or tap the page.';
-const SOUND_UNAVAILABLE = 'This browser plays no sound here: the page must be served over https (or from ' +
-  'this computer) for the sound of the sum.';
+const SOUND_BLOCKED = () => t('The browser holds the sound back until you press a key or tap the page.');
+const SOUND_UNAVAILABLE = () => t('This browser plays no sound here: the page must be served over https (or from ' +
+  'this computer) for the sound of the sum.');
 
 // The speaker: square-wave tones, and a sound whose samples the program makes,
 // played by sound_worklet.js off the page's thread.  An audio context is only
@@ -32,7 +33,7 @@ function makeSpeaker(notice) {
     if (blockedTimer || context.state === 'running') return;
     blockedTimer = setTimeout(() => {
       blockedTimer = null;
-      if (context && context.state !== 'running') notice(SOUND_BLOCKED);
+      if (context && context.state !== 'running') notice(SOUND_BLOCKED());
     }, BLOCKED_WAIT_MS);
   };
   const open = () => {
@@ -40,7 +41,7 @@ function makeSpeaker(notice) {
     if (!AudioContext) return null;
     if (!context) {
       if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
-        notice(SOUND_BLOCKED);
+        notice(SOUND_BLOCKED());
         return null;
       }
       context = new AudioContext();
@@ -70,7 +71,7 @@ function makeSpeaker(notice) {
       const audio = open();
       if (!audio) return;
       if (!audio.audioWorklet) {
-        notice(SOUND_UNAVAILABLE);
+        notice(SOUND_UNAVAILABLE());
         return;
       }
       const wanted = ++soundWanted;
@@ -78,7 +79,7 @@ function makeSpeaker(notice) {
       try {
         await playerModule;
       } catch (error) {
-        notice(`The sound of the sum could not be started: ${error.message || error}`);
+        notice(t('The sound of the sum could not be started: {error}', { error: error.message || error }));
         return;
       }
       if (wanted !== soundWanted || audio !== context) return;
@@ -308,9 +309,14 @@ function callExport(module, name, texts) {
 }
 
 // Calls a function of program `name` without running the program: a check
-// of the page's address, say.
-export async function callProgram(name, call, ...texts) {
+// of the page's address, say.  `spoken` (language.js's languageFiles, and
+// its language) has it answer in that language.
+export async function callProgram(name, call, texts, spoken = null) {
   const factory = (await import(`./${name}.js`)).default;
   const module = await factory({ noInitialRun: true, print: () => {}, printErr: () => {} });
+  if (spoken && spoken.args.length > 0) {
+    for (const [file, bytes] of Object.entries(spoken.files)) module.FS.writeFile(file, bytes);
+    callExport(module, 'web_use_language', [spoken.language]);
+  }
   return callExport(module, call, texts);
 }

@@ -20,6 +20,7 @@
 // written while the course's main quizzes are those of record-1.
 
 import { choiceIdentifier, quizDescription } from './quiz_text.js';
+import { N_, t } from './words.js';
 
 const NOT_ANSWERED = '-';
 const RIGHT_FIRST = 'r';
@@ -105,15 +106,25 @@ export function score(letters) {
   return { right, answered, of, raw: of ? Math.round((100 * right) / of) : 0 };
 }
 
-// What the start page says of each main quiz.
+// The quizzes' topics as the course description names them, for the start
+// page in the student's language; the record sent to an LMS keeps the
+// description's own words.  A topic new to the course and missing here is
+// shown as the description has it.
+export const TOPICS = [
+  N_('capacitor impedance'), N_('inductor impedance'), N_('capacitor crossover frequency'),
+  N_('inductor crossover frequency'), N_('harmonics'), N_('pink and white noise'), N_('transients'),
+];
+
+// What the start page says of each main quiz, in the language shown.
 export function quizSummaries(course, letters) {
   const said = {
-    [NOT_ANSWERED]: 'not answered yet',
-    [RIGHT_FIRST]: 'right at the first try',
-    [WRONG_FIRST]: 'wrong at the first try',
-    [RIGHT_LATER]: 'wrong at the first try, right later',
+    [NOT_ANSWERED]: N_('not answered yet'),
+    [RIGHT_FIRST]: N_('right at the first try'),
+    [WRONG_FIRST]: N_('wrong at the first try'),
+    [RIGHT_LATER]: N_('wrong at the first try, right later'),
   };
-  return course.mainQuizzes.map((page, i) => ({ page, topic: course.quizzes.get(page).topic, said: said[letters[i]] }));
+  return course.mainQuizzes.map((page, i) =>
+    ({ page, topic: t(course.quizzes.get(page).topic), said: t(said[letters[i]]) }));
 }
 
 // The choices of an answer mask, 1 for F1: [1, 3] for 5.

@@ -5,24 +5,25 @@
 // index.html?program=acmodule|tonweave&adapter=ega&start starts a program at
 // once, as a link from elsewhere would; &waves=440:5:0,1320:2:90 gives
 // tonweave a table to start with (table_link.js); &lang=de the language the
-// programs speak, where the LMS gives no preference (language.js).
-import { LANGUAGES, LAUNCH_TAG } from './build_info.js';
+// programs and the page speak, where the LMS gives no preference
+// (language.js; the page's words: words.js).
+import { LANGUAGES, LAUNCH_TAG, TRANSCRIPTS } from './build_info.js';
 import { COMPLETED, cellMemory, cellValue, launchArgument, openProgress, startPage } from './course.js';
 import { COURSE_DESCRIPTION } from './course_description.js';
 import { showDescription } from './description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
-import { chooseLanguage, languageFiles, languageName } from './language.js';
+import { chooseLanguage, languageFiles, languageName, transcriptOf } from './language.js';
 import { startProgram } from './program.js';
 import { quizWords } from './quiz_text.js';
 import { AnswerWatcher, finalStatus, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
+import { showPageWords, t, useWords } from './words.js';
 
 const CELL_FILE = 'PROGRESS.CEL';
 const ADAPTER_KEY = 'acmodule.adapter';
 const LANGUAGE_KEY = 'acmodule.language';   // the language the student picked here
 const LARGE_TEXT_KEY = 'acmodule.large-text';
 const PROGRAMS = ['acmodule', 'tonweave'];
-const START_TITLE = document.title;
 
 const element = (id) => document.getElementById(id);
 const course = parseCourse(COURSE_DESCRIPTION);
@@ -34,6 +35,10 @@ const tableTools = makeTableTools(() => running);
 let starting = false;      // a program is being loaded
 let retryProgram = null;   // the program whose load failed
 let leaving = false;
+let endedProgram = null;   // the program the last-run line says has ended
+let wavesSaid = null;      // the address's table and what is wrong with it ('' for nothing), once checked
+let wordsShown = Promise.resolve();   // the language's words, once they are on the page
+let languageAsked = 0;                // counts the languages asked for, so that the last one wins
 
 // What the page's tests and measurements read.
 const status = {
@@ -75,17 +80,17 @@ function describeCourse() {
   const cell = progress.cell();
   const button = element('start-course');
   if (!progress.known) {
-    element('course-status').textContent = 'The course could not read where you left the module.';
-    button.textContent = 'Start the module';
+    element('course-status').textContent = t('The course could not read where you left the module.');
+    button.textContent = t('Start the module');
   } else if (cell === COMPLETED) {
     element('course-status').textContent = completedWords();
-    button.textContent = `Review from page ${course.first}`;
+    button.textContent = t('Review from page {page}', { page: course.first });
   } else if (cell === null) {
-    element('course-status').textContent = 'You have not started the module yet.';
-    button.textContent = 'Start the module';
+    element('course-status').textContent = t('You have not started the module yet.');
+    button.textContent = t('Start the module');
   } else {
-    element('course-status').textContent = `You left the module at page ${cell}.`;
-    button.textContent = `Resume at page ${cell}`;
+    element('course-status').textContent = t('You left the module at page {page}.', { page: cell });
+    button.textContent = t('Resume at page {page}', { page: cell });
   }
   describeRecord();
   element('progress-kept').textContent = progress.kept();
@@ -96,9 +101,16 @@ function describeCourse() {
 // A completed module, and passed or failed where the LMS gives a mastery score.
 function completedWords() {
   const ending = finalStatus(progress.record(), progress.mastery);
-  if (ending === 'completed') return 'You have completed the module.';
-  return `You have completed the module: ${ending}, with a score of ${score(progress.record()).raw} out of 100 ` +
-    `(${progress.mastery} is needed to pass).`;
+  const values = { score: score(progress.record()).raw, needed: progress.mastery };
+  if (ending === 'passed') {
+    return t('You have completed the module: passed, with a score of {score} out of 100 ({needed} is needed to pass).',
+      values);
+  }
+  if (ending === 'failed') {
+    return t('You have completed the module: failed, with a score of {score} out of 100 ({needed} is needed to pass).',
+      values);
+  }
+  return t('You have completed the module.');
 }
 
 // The quiz record, once a quiz has been answered.
@@ -106,11 +118,12 @@ function describeRecord() {
   const letters = progress.record();
   const { right, answered, of, raw } = score(letters);
   element('quiz-record').hidden = answered === 0;
-  element('quiz-score').textContent = `Quizzes answered: ${answered} of ${of}. ` +
-    `Right at the first try: ${right}, a score of ${raw} out of 100.`;
+  element('quiz-score').textContent = t('Quizzes answered: {answered} of {of}. Right at the first try: {right}, ' +
+    'a score of {score} out of 100.', { answered, of, right, score: raw });
   element('quiz-list').replaceChildren(...quizSummaries(course, letters).map(({ page, topic, said }) => {
     const item = document.createElement('li');
-    item.textContent = `Quiz ${page}, ${topic}: ${said}`;
+    // TRANSLATORS: one quiz of the start page's record: its page, its topic and how it was answered
+    item.textContent = t('Quiz {page}, {topic}: {answer}', { page, topic, answer: said });
     return item;
   }));
 }
@@ -156,7 +169,7 @@ function showChooser(output) {
   takePageText([]);
   element('last-output').hidden = output === '';
   element('last-output').textContent = output;
-  document.title = START_TITLE;
+  document.title = t('AC circuits');
   tableTools.show(false);
   describeCourse();
 }
@@ -170,8 +183,9 @@ function firstControl() {
 // button, or the line that says tonweave has ended.
 function focusAfter(program) {
   const ended = element('last-run');
-  ended.textContent = program === 'acmodule' ? '' : `${program} has ended.`;
-  ended.hidden = program === 'acmodule';
+  endedProgram = program === 'acmodule' ? null : program;
+  ended.textContent = endedProgram ? t('{program} has ended.', { program }) : '';
+  ended.hidden = endedProgram === null;
   (program === 'acmodule' ? element('start-course') : ended).focus();
 }
 
@@ -201,7 +215,7 @@ function showLoading(program) {
   makeKeyBar(program);
   element('load-state').hidden = false;
   element('load-failed').hidden = true;
-  element('load-message').textContent = `Loading ${program}…`;
+  element('load-message').textContent = t('Loading {program}…', { program });
   element('picture').hidden = true;
   element('key-bar').hidden = true;
   element('screen-notice').hidden = true;
@@ -241,15 +255,17 @@ function fitScreen() {
 function showLoadFailure(program, error) {
   element('load-message').textContent = '';
   element('load-failed').hidden = false;
-  element('load-error').textContent = `${program} could not be loaded. The network connection may have dropped, ` +
-    'or the server refused one of its files. Check the connection, then press Retry.';
-  element('load-detail').textContent = `What the browser said: ${error && error.message ? error.message : error}`;
+  element('load-error').textContent = t('{program} could not be loaded. The network connection may have dropped, ' +
+    'or the server refused one of its files. Check the connection, then press Retry.', { program });
+  element('load-detail').textContent = t('What the browser said: {error}',
+    { error: error && error.message ? error.message : error });
   retryProgram = program;
   element('load-retry').focus();
 }
 
 async function run(program) {
   if (running || starting) return;
+  await wordsShown;
   if (program === 'tonweave') await wavesChecked;
   if (running || starting) return;
   const adapter = chosenAdapter();
@@ -300,7 +316,8 @@ async function run(program) {
         status.waits += 1;
         if (status.firstWaitMs === null) status.firstWaitMs = performance.now();
         keepOffline();
-        document.title = page === null ? program : `${program} - page ${page}`;
+        // TRANSLATORS: the browser tab's title while the module shows a page
+        document.title = page === null ? program : t('{program} - page {page}', { program, page });
       },
       onTrace: (line) => {
         if (program !== 'acmodule') return;
@@ -332,9 +349,9 @@ function makeKeyBar(program) {
   for (const { label, name, typed, row } of KEY_BARS[program]) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = label;
+    button.textContent = t(label);
     button.style.setProperty('--row', row);
-    if (name !== label) button.setAttribute('aria-label', name);
+    if (t(name) !== t(label)) button.setAttribute('aria-label', t(name));
     if (typed === 'Enter') button.classList.add('enter');
     const key = keyByName(typed);
     button.addEventListener('click', () => {
@@ -395,6 +412,16 @@ function keepOffline() {
   // Offline, the check fails; the kept copy goes on serving.
   navigator.serviceWorker.register('service_worker.js')
     .then((registration) => (registration.active ? registration.update() : null)).catch(() => {});
+  keepLanguageOffline(element('language').value);
+}
+
+// The kept copy holds English and the languages the student has shown, not
+// every language's catalogue and transcript.
+function keepLanguageOffline(language) {
+  if (!offlineAsked || language === 'en') return;
+  navigator.serviceWorker.ready
+    .then((registration) => registration.active && registration.active.postMessage({ keep: language }))
+    .catch(() => {});
 }
 element('page-stalled').remove();
 if (window.ResizeObserver) new ResizeObserver(fitScreen).observe(element('picture'));
@@ -419,6 +446,23 @@ document.addEventListener('fullscreenchange', fullScreenChanged);
 showPageText();
 showChooser('');
 
+// The page in `language`: its words, its lang and its link to the course as
+// text.  Of two picks in quick succession the later one wins.
+async function showLanguage(language) {
+  const asked = ++languageAsked;
+  const failed = await useWords(language);
+  if (asked !== languageAsked) return;
+  document.documentElement.lang = (failed ? 'en' : language).replace('_', '-');
+  showPageWords(document);
+  element('transcript').href = transcriptOf(language, TRANSCRIPTS);
+  if (element('screen').hidden) {
+    document.title = t('AC circuits');
+    describeCourse();
+  }
+  if (endedProgram) element('last-run').textContent = t('{program} has ended.', { program: endedProgram });
+  describeLinkedWaves();
+}
+
 // The chooser of the programs' language: English and every catalogue the
 // build has, set to what the student picked here before, else the LMS's
 // preference, the address's or the browser's languages.
@@ -435,7 +479,12 @@ function showLanguages(asked) {
     picked: remembered(LANGUAGE_KEY), lms: progress.language, query: asked,
     browser: navigator.languages || [], available: LANGUAGES,
   });
-  chooser.addEventListener('change', () => remember(LANGUAGE_KEY, chooser.value));
+  chooser.addEventListener('change', () => {
+    remember(LANGUAGE_KEY, chooser.value);
+    wordsShown = showLanguage(chooser.value);
+    keepLanguageOffline(chooser.value);
+  });
+  wordsShown = showLanguage(chooser.value);
 }
 
 // A table in the address, checked by tonweave's own rules: described on the
@@ -445,20 +494,25 @@ function showLanguages(asked) {
 async function takeWaves(waves) {
   let problem = '';
   try {
-    problem = await checkWaves(waves);
+    problem = await checkWaves(waves, element('language').value);
   } catch (error) {
     problem = '';
   }
+  wavesSaid = { problem, waves };
+  describeLinkedWaves();
+  if (problem !== '') return false;
+  linkedWaves = waves;
+  return true;
+}
+
+function describeLinkedWaves() {
+  if (!wavesSaid) return;
+  const { problem, waves } = wavesSaid;
   element('waves-given').hidden = problem !== '';
   element('waves-problem').hidden = problem === '';
-  if (problem !== '') {
-    element('waves-problem').textContent =
-      `The link's table of waves cannot be used (${problem}), so tonweave starts with an empty table.`;
-    return false;
-  }
-  linkedWaves = waves;
-  element('waves-given').textContent = describeWaves(waves);
-  return true;
+  element('waves-problem').textContent = problem === '' ? ''
+    : t('The link\'s table of waves cannot be used ({problem}), so tonweave starts with an empty table.', { problem });
+  element('waves-given').textContent = problem === '' ? describeWaves(waves) : '';
 }
 
 const query = new URLSearchParams(window.location.search);

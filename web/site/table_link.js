@@ -6,25 +6,37 @@
 //
 // tonweave itself checks a link's waves, by the rules of its prompts, and
 // makes the files; this module only carries them between it and the page.
+import { languageFiles } from './language.js';
 import { callProgram } from './program.js';
+import { t } from './words.js';
 
 export const WAVES = 'waves';
 const SUM_FILE = '/tmp/tonweave-sum.wav';
 const PLOT_FILE = '/tmp/tonweave-plot.png';
 
-// "" when tonweave takes `waves`, else what is wrong with them.
-export function checkWaves(waves) {
-  return callProgram('tonweave', 'web_check_waves', waves);
+// "" when tonweave takes `waves`, else what is wrong with them, in
+// `language` (in English when its catalogue cannot be had).
+export async function checkWaves(waves, language = 'en') {
+  let spoken = null;
+  try {
+    spoken = { ...(await languageFiles(language)), language };
+  } catch (error) {
+    spoken = null;
+  }
+  return callProgram('tonweave', 'web_check_waves', [waves], spoken);
 }
 
 // A checked waves parameter in words, for the start page.
 export function describeWaves(waves) {
   const shown = waves.split(',').map((wave) => wave.split(':').map((value) => value.trim()))
     .filter(([frequency]) => Number(frequency) > 0.00001)
-    .map(([frequency, amplitude, phase]) => `${frequency} Hz at amplitude ${amplitude}, phase ${phase}°`);
-  if (shown.length === 0) return 'This link starts tonweave with an empty table.';
-  return `This link starts tonweave with ${shown.length === 1 ? 'one wave' : `${shown.length} waves`}: ` +
-    `${shown.join('; ')}.`;
+    // TRANSLATORS: one wave of a link's table; the numbers stay as the link writes them (with a point)
+    .map(([frequency, amplitude, phase]) => t('{frequency} Hz at amplitude {amplitude}, phase {phase}°',
+      { frequency, amplitude, phase }));
+  if (shown.length === 0) return t('This link starts tonweave with an empty table.');
+  if (shown.length === 1) return t('This link starts tonweave with one wave: {waves}.', { waves: shown[0] });
+  // TRANSLATORS: {count} is 2 to 10; {waves} the waves, each as the message above says one
+  return t('This link starts tonweave with {count} waves: {waves}.', { count: shown.length, waves: shown.join('; ') });
 }
 
 // The link that starts tonweave with `waves` ("" for an empty table).  The
@@ -83,23 +95,27 @@ export function makeTableTools(program) {
     const problem = running.call(call, file);
     const bytes = problem === '' ? running.readFile(file) : null;
     if (!bytes) {
-      say(`The file could not be made: ${problem || 'tonweave wrote nothing'}.`);
+      say(t('The file could not be made: {problem}.', { problem: problem || t('tonweave wrote nothing') }));
       return;
     }
     download(bytes, name, type);
     if (!framed()) {
-      say(`${name} has been offered to the browser's downloads. If it does not arrive, ` +
-        'the browser may be asking, beside the address bar, whether this site may download files.');
+      say(t('{file} has been offered to the browser\'s downloads. If it does not arrive, the browser may be ' +
+        'asking, beside the address bar, whether this site may download files.', { file: name }));
       return;
     }
     const away = document.createElement('a');
     away.href = `${currentLink(running)}&start`;
     away.target = '_blank';
     away.rel = 'noopener';
-    away.textContent = 'open tonweave in a tab of its own';
-    say(`${name} has been offered to the browser's downloads. If it does not arrive, the frame around ` +
-      'this page may not allow downloads: ', away, ' with this table, plot it and download it there. Should ' +
-      'the download be held back there too, press Copy link and paste the link into a new tab yourself.');
+    // TRANSLATORS: a link, within the message below
+    away.textContent = t('open tonweave in a tab of its own');
+    // TRANSLATORS: {link} stands for the link "open tonweave in a tab of its own"
+    const [before, after] = t('{file} has been offered to the browser\'s downloads. If it does not arrive, the ' +
+      'frame around this page may not allow downloads: {link} with this table, plot it and download it there. ' +
+      'Should the download be held back there too, press Copy link and paste the link into a new tab yourself.',
+    { file: name }).split('{link}');
+    say(before, away, after ?? '');
   };
 
   element('copy-link').addEventListener('click', async () => {
@@ -110,10 +126,10 @@ export function makeTableTools(program) {
     linkBox.hidden = false;
     try {
       await navigator.clipboard.writeText(link);
-      say('The link to this table is copied: paste it where your class will find it.');
+      say(t('The link to this table is copied: paste it where your class will find it.'));
     } catch (error) {
       linkBox.select();
-      say('The browser did not let the page copy: copy the link from the box.');
+      say(t('The browser did not let the page copy: copy the link from the box.'));
     }
   });
   element('download-wav').addEventListener('click',

@@ -46,11 +46,24 @@ test('axe finds nothing wrong on the start page, the module, a quiz, tonweave an
     await context.close();
   }
 
-  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html'));
-  await page.route('**/tonweave.wasm', (route) => route.abort('internetdisconnected'));
-  await page.click('#start-tonweave');
-  await page.waitForSelector('#load-retry', { state: 'visible' });
-  assert.deepEqual(await axeViolations(page), [], 'a failed load');
+  for (const language of ['', 'de']) {
+    const { page, context } = await openPage(shared.browser, shared.server.url(`/index.html?lang=${language}`));
+    if (language) await page.waitForFunction((lang) => document.documentElement.lang === lang, language);
+    await page.route('**/tonweave.wasm', (route) => route.abort('internetdisconnected'));
+    await page.click('#start-tonweave');
+    await page.waitForSelector('#load-retry', { state: 'visible' });
+    assert.deepEqual(await axeViolations(page), [], `a failed load ${language}`);
+    await context.close();
+  }
+});
+
+test('axe finds nothing wrong on the start page and the module in German', async () => {
+  const { page, context } = await openPage(shared.browser, shared.server.url('/index.html?lang=de'));
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  assert.deepEqual(await axeViolations(page), [], 'the start page');
+  await page.click('#start-course');
+  await waitForProgram(page);
+  assert.deepEqual(await axeViolations(page), [], 'page 10');
   await context.close();
 });
 

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chooseLanguage, languageFiles, matchLanguage } from '../site/language.js';
+import { chooseLanguage, languageFiles, matchLanguage, transcriptOf } from '../site/language.js';
 
 const available = ['de', 'es', 'pt_BR'];
 
@@ -36,4 +36,14 @@ test('only the chosen language\'s catalogue is fetched, and English needs none',
   assert.deepEqual([...german.files['de.cat']], [1, 2, 3]);
   const refused = async () => ({ ok: false, status: 404, statusText: 'Not Found' });
   await assert.rejects(languageFiles('es', refused), /languages\/es.cat: 404/);
+});
+
+test('the course as text is the language\'s where the site has it, else the English one', () => {
+  const cases = [
+    ['de', ['de', 'es'], 'transcript/de/course.html'],
+    ['pt_BR', ['pt_BR'], 'transcript/pt_BR/course.html'],
+    ['es', ['de'], 'transcript/course.html'],
+    ['en', ['de'], 'transcript/course.html'],
+  ];
+  for (const [language, transcripts, link] of cases) assert.equal(transcriptOf(language, transcripts), link, language);
 });

@@ -32,11 +32,19 @@ const pages = fs.readdirSync(SITE)
 const pageSize = pages.reduce((sum, file) => sum + gzipped(file), 0);
 console.log(`site size: ${kib(total)} of wasm and js after gzip (${parts.join(', ')}), ` +
   `and ${kib(pageSize)} of pages and scripts`);
-// A student fetches only the catalogue of the language shown.
-const languages = fs.existsSync(path.join(SITE, 'languages')) ? fs.readdirSync(path.join(SITE, 'languages')) : [];
-for (const file of languages.sort()) {
-  const size = gzipped(path.join('languages', file));
-  console.log(`language ${path.basename(file, '.cat')}: ${(size / 1024).toFixed(1)} KiB after gzip`);
+// A student fetches only the files of the language shown: the programs'
+// catalogue (LANG.cat) and the site's words (LANG.site.json).
+const languageFiles = fs.existsSync(path.join(SITE, 'languages')) ? fs.readdirSync(path.join(SITE, 'languages')) : [];
+const byLanguage = new Map();
+for (const file of languageFiles.sort()) {
+  const language = file.slice(0, file.indexOf('.'));
+  byLanguage.set(language, [...(byLanguage.get(language) || []), file]);
+}
+for (const [language, files] of byLanguage) {
+  const sizes = files.map((file) => [file, gzipped(path.join('languages', file))]);
+  const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+  console.log(`language ${language}: ${(total / 1024).toFixed(1)} KiB after gzip ` +
+    `(${sizes.map(([file, size]) => `${file} ${(size / 1024).toFixed(1)} KiB`).join(', ')})`);
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);

@@ -189,6 +189,17 @@ test('an LMS whose calls fail is told to the student, and the progress is kept n
   }
 });
 
+test('a learner whose LMS preference is Spanish finds the start page in Spanish', async () => {
+  const session = await launch({ student_preference: { language: 'es' } });
+  await session.frame.waitForFunction(() => document.documentElement.lang === 'es');
+  assert.equal(await session.frame.inputValue('#language'), 'es');
+  assert.equal(await session.frame.textContent('#start-course'), 'Empezar el módulo');
+  assert.equal(await session.frame.textContent('#course-status'), 'Todavía no ha empezado el módulo.');
+  assert.equal(await session.frame.textContent('#progress-kept'), 'Su progreso lo guarda la plataforma de aprendizaje.');
+  assert.deepEqual(session.errors, []);
+  await session.context.close();
+});
+
 test('a learner whose LMS preference is German takes the module in German', async () => {
   const session = await launch({ student_preference: { language: 'de' } });
   assert.equal(await session.frame.inputValue('#language'), 'de');

@@ -76,6 +76,15 @@ test('a malformed waves link is reported on the start page and starts nothing', 
   }
 });
 
+test('a malformed link is reported in the language of the page, tonweave\'s own words too', async () => {
+  const { context, page, errors } = await open('/index.html?lang=de&program=tonweave&waves=440:5:0,880:11:0&start');
+  await page.waitForSelector('#waves-problem', { state: 'visible' });
+  assert.equal(await page.textContent('#waves-problem'), 'Die Wellentabelle des Links ist nicht verwendbar ' +
+    '(Welle 2: die Amplitude "11" ist keine Zahl von 0 bis 10); tonweave beginnt daher mit einer leeren Tabelle.');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('Copy link gives the table as it stands, and that link opens it again', async () => {
   const { context, page, errors } = await open('/index.html?program=tonweave&waves=440:5:0&start',
     { permissions: ['clipboard-read', 'clipboard-write'] });
