@@ -220,9 +220,10 @@ test('in German a page, a quiz and tonweave\'s table and plot are said in German
 
   const tonweave = await german('program=tonweave&waves=440:5:0,1234.5:2:90');
   const table = await said(tonweave.page);
-  assert.deepEqual(table.slice(0, 6), [
+  assert.deepEqual(table.slice(0, 7), [
     'heading 2: tonweave: die Wellentabelle',
     'PROGRAMM ZUR FREQUENZSYNTHESE',
+    'Zahlen mit Dezimalpunkt eingeben: 2.5, nicht 2,5',
     'table',
     'head: Eintrag | Frequenz (0-20K Hz) | Amplitude (0-10) | Phase (0-360 Grad)',
     'row: 1 | 440.00 Hz | 5.00 | 0 Grad',

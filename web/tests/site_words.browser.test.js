@@ -52,8 +52,8 @@ test('the start page of ?lang=de is German, fetching the site\'s German words an
   await shownIn(page, 'de');
   assert.deepEqual(await startWords(page), inLanguage('de'));
   assert.equal(await startWords(page).then((words) => words.start), 'Modul starten');
-  assert.equal(await page.getAttribute('#transcript', 'href'), 'transcript/course.html',
-    'the course as text in English while the site has no German one');
+  assert.equal(await page.getAttribute('#transcript', 'href'), 'transcript/de/course.html',
+    'the course as text in German');
   assert.deepEqual(fetched.filter((file) => file.startsWith('/languages/')), ['/languages/de.site.json']);
   assert.deepEqual(errors, []);
   await context.close();
