@@ -7,7 +7,7 @@
 namespace pc {
 namespace {
 
-constexpr char MAGIC[] = "acmodule catalogue 1";
+constexpr char MAGIC[] = "acmodule catalogue 2";
 
 bool read_file(const std::string& path, std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -48,7 +48,7 @@ bool load_catalogue_file(const std::string& path, const std::string& language, L
             }
         loaded.messages.push_back({key, text, lines.data(), static_cast<int16_t>(lines.size())});
     }
-    loaded.catalogue = {loaded.language.c_str(), loaded.messages};
+    loaded.catalogue = {loaded.language.c_str(), loaded.messages, true};
     return true;
 }
 

@@ -1,7 +1,9 @@
 // catalogue_file - a language's catalogue as one file (LANG.cat), made by
-// tools/po_compile --data: the magic "acmodule catalogue 1" with its NUL,
-// then for each message its key and its text, each ended by a NUL, in the
-// order of their keys.  The browser hands the page's language over so;
+// tools/po_compile --data: the magic "acmodule catalogue 2" with its NUL,
+// then for each message the short key of its context and English
+// (message_hash of "CONTEXT\4ENGLISH") and its text, each ended by a NUL, in
+// the order of their keys.  The keys keep the file small: the English is in
+// the program already.  The browser hands the page's language over so;
 // tools/check_translation reads one that a test compiled.
 #pragma once
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "message_hash.h"
+
 namespace pc {
 namespace {
 
@@ -79,6 +81,7 @@ const Translation* find_translation(const char* context, std::string_view englis
     std::string key = context;
     key += '\4';
     key += english;
+    if (selected->short_keys) key = message_hash(key);
     const auto& messages = selected->messages;
     const auto found = std::lower_bound(messages.begin(), messages.end(), key,
         [](const Translation& message, const std::string& k) { return std::strcmp(message.key, k.c_str()) < 0; });

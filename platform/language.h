@@ -13,7 +13,8 @@
 namespace pc {
 
 // One translated message.  Its key is the message's context, the byte 4 and
-// its English, as gettext keys a message with a context; its text is in the
+// its English, as gettext keys a message with a context (in a catalogue of
+// short keys, message_hash of that); its text is in the
 // encoding of the face that draws it, and also cut at its line breaks.
 struct Translation {
     const char* key;
@@ -26,6 +27,7 @@ struct Translation {
 struct Catalogue {
     const char* language;   // as the catalogue's file is named: "de", "pt_BR"
     std::span<const Translation> messages;
+    bool short_keys = false;   // keyed by message_hash of the key, as LANG.cat is
 };
 
 // Every catalogue the program has: natively all that the build found in

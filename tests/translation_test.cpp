@@ -215,6 +215,24 @@ msgstr "Situação nº%5d"
         EXPECT_EQ(compiled.source.find(left_out), std::string::npos) << left_out;
 }
 
+// The browser's catalogue keys each message by a short hash of its context
+// and English: a template in which two messages share one is refused,
+// naming both, or one of them would show the other's translation.
+TEST(Translations, TwoMessagesOfOneShortKeyAreRefused) {
+    const std::string dir = make_temp_dir("pokeys");
+    // These two English texts have the same FNV-1a hash in the context "status".
+    std::ofstream(dir + "/acmodule.pot") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                            "msgctxt \"status\"\nmsgid \"Press F99118\"\nmsgstr \"\"\n\n"
+                                            "msgctxt \"status\"\nmsgid \"Press F1103432\"\nmsgstr \"\"\n";
+    const std::string said = command_output("'" + std::string(ACM_BUILD_DIR) + "/tools/po_compile' --data '" + dir +
+                                            "' '" + dir + "/out.cpp' '" + dir + "/acmodule.pot' 2>&1; echo status $?");
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(said.find("Press F99118"), std::string::npos) << said;
+    EXPECT_NE(said.find("Press F1103432"), std::string::npos) << said;
+    EXPECT_NE(said.find("the same short key"), std::string::npos) << said;
+    EXPECT_EQ(said.substr(said.rfind("status ")), "status 1\n") << said;
+}
+
 // A description is said, not drawn: it keeps its UTF-8, letters no face
 // has included.
 TEST(Translations, ADescriptionKeepsItsUtf8) {

@@ -6,14 +6,15 @@
 // conversions differ from the English, stops the build naming the message.
 // With --data, each language's messages are also written as FOLDER/LANG.cat
 // for the browser, which loads only the language it shows (the file's form
-// is platform/translations_web.cpp's).  With --shell, the course shell's
-// messages (context "shell") are written as FOLDER/LANG.txt: the line
-// "course-shell-messages 1", then each message's English and translation on
-// a line each, a line feed in them written \n and a backslash \\.  The
-// browser site's own words (context "browser") go into neither program: with
-// --data they are written as FOLDER/LANG.site.json, an object of translations
-// by their English's key (site_key) that only a page in that language
-// fetches; a translation must keep every {NAME} of its English.
+// is platform/catalogue_file.h's; the messages no browser program says are
+// left out).  With --shell, the course shell's messages (context "shell")
+// are written as FOLDER/LANG.txt: the line "course-shell-messages 1", then
+// each message's English and translation on a line each, a line feed in
+// them written \n and a backslash \\.  The browser site's own words (context
+// "browser") go into neither program: with --data they are written as
+// FOLDER/LANG.site.json, an object of translations by their English's short
+// key (platform/message_hash.h) that only a page in that language fetches; a
+// translation must keep every {NAME} of its English.
 //
 //   po_compile [--data FOLDER] [--shell FOLDER] OUTPUT.cpp TEMPLATE.pot [LANG.po...]
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "platform/code_page_437.h"
+#include "platform/message_hash.h"
 
 namespace {
 
@@ -270,20 +272,6 @@ std::vector<std::string> places(const std::string& text) {
     return found;
 }
 
-// A browser text's key in LANG.site.json: the FNV-1a hash of its English's
-// UTF-8 bytes in eight hex digits, as web/site/words.js computes it.  Shorter
-// than the English, it keeps the file small.
-std::string site_key(const std::string& english) {
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : english) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    char key[9];
-    std::snprintf(key, sizeof key, "%08x", static_cast<unsigned>(hash));
-    return key;
-}
-
 // UTF-8 text as a JSON string.
 std::string json_string(const std::string& text) {
     std::string out = "\"";
@@ -322,7 +310,7 @@ std::string literal(const std::string& bytes) {
 }
 
 // The first bytes of a .cat file (the NUL included).
-constexpr char CATALOGUE_MAGIC[] = "acmodule catalogue 1";
+constexpr char CATALOGUE_MAGIC[] = "acmodule catalogue 2";
 
 std::string key_of(const Message& message) { return message.context + '\4' + message.id; }
 
@@ -367,13 +355,14 @@ int main(int argc, char** argv) {
         if (!face_of(message.context, face)) fail(message.line, "unknown context \"" + message.context + "\"");
         english[key_of(message)] = message;
     }
-    // Two English texts of one key would take each other's translation.
-    std::map<std::string, std::string> site_keys;
+    // Two messages of one short key would take each other's translation: in
+    // the site's words (the English alone) and in LANG.cat (context and English).
+    std::map<std::string, std::string> site_keys, cat_keys;
     for (const auto& [key, message] : english) {
-        if (message.context != "browser") continue;
-        const auto [at, added] = site_keys.emplace(site_key(message.id), message.id);
-        if (!added)
-            fail(message.line, "\"" + message.id + "\" and \"" + at->second + "\" have the same key in the site's words");
+        auto& keys = message.context == "browser" ? site_keys : cat_keys;
+        const std::string named = message.context + " \"" + message.id + "\"";
+        const auto [at, added] = keys.emplace(pc::message_hash(message.context == "browser" ? message.id : key), named);
+        if (!added) fail(message.line, named + " and " + at->second + " have the same short key: reword one");
     }
     std::ostringstream out;
     out << "// Made by tools/po_compile from po/*.po: do not edit.\n"
@@ -397,7 +386,7 @@ int main(int argc, char** argv) {
                 if (places(message.str) != places(message.id))
                     fail(message.line, "the translation of \"" + message.id + "\" must keep each {NAME} of the English");
                 else
-                    words[site_key(message.id)] = message.str;
+                    words[pc::message_hash(message.id)] = message.str;
                 continue;
             }
             Face face = Face::lesson;
@@ -419,10 +408,12 @@ int main(int argc, char** argv) {
         std::string& json = site[language];
         for (const auto& [id, text] : words) json += (json.empty() ? "{" : ",\n") + json_string(id) + ":" + json_string(text);
         json += json.empty() ? "{}\n" : "}\n";
+        std::map<std::string, std::string> by_hash;
+        for (const auto& [key, text] : shown)
+            if (in_cat(key.substr(0, key.find('\4')))) by_hash[pc::message_hash(key)] = text;
         std::string& cat = data[language];
         cat.assign(CATALOGUE_MAGIC, sizeof CATALOGUE_MAGIC);
-        for (const auto& [key, text] : shown)
-            if (in_cat(key.substr(0, key.find('\4')))) cat += key + '\0' + text + '\0';
+        for (const auto& [hash, text] : by_hash) cat += hash + '\0' + text + '\0';
         size_t index = 0;
         for (const auto& [key, text] : shown) {
             out << "const char* const " << name << "_" << index++ << "[] = {";

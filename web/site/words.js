@@ -15,7 +15,7 @@ let shown = {};
 export const N_ = (english) => english;
 
 // The FNV-1a hash of the English's UTF-8 bytes in eight hex digits, as
-// po_compile computes it.
+// platform/message_hash.h computes it for po_compile.
 export function wordKey(english) {
   let hash = 0x811c9dc5;
   for (const byte of new TextEncoder().encode(english)) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
