@@ -244,7 +244,7 @@ TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
     const char* const expected[] = {
         "translation-faults page 40 every mode line 9: one line more than a page holds\n",
         "translation-faults page 40 ega line 8: the panel reaches 24 pixels too low and covers the picture\n",
-        "translation-faults page 40 vga label \"Resistance does NOT\": 10 pixels too wide, it runs into the picture\n",
+        "translation-faults page 40 vga label pic_resistor_flat \"Resistance does NOT\": 10 pixels too wide, it runs into the picture\n",
         "translation-faults page 320 vga choice F5: 92 pixels too wide, it leaves the working area\n",
         "translation-faults: 9 faults; the pages are in ",
         "status 1\n",

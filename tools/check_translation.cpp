@@ -2,8 +2,9 @@
 // every fault: a page of more than eight lines; in a display mode, a panel
 // that leaves the working area or covers pixels of a picture that the
 // English panel leaves free; a label that covers more of its picture than
-// the English one; a question of more than three lines or a question line
-// or choice that runs out of the working area.  Each faulty page is written
+// the English one (named by its message's context, "label PICTURE"); a
+// question of more than three lines or a question line or choice that runs
+// out of the working area.  Each faulty page is written
 // as FOLDER/PAGE-MODE.png in the language, as the student would see it.
 //
 //   check_translation LANG FOLDER [LANG.cat]     (exit status 1 when anything is at fault)
@@ -28,6 +29,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/show_page.h"
+#include "pictures/catalogue.h"
 #include "platform/catalogue_file.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
@@ -119,7 +121,7 @@ void snapshot(const PageRow& row, const ModeOn& on) {
         const PageText shown = shown_text(*find_page_text(row.page));
         clear_text_area();
         show_text_block(shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
-        for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+        for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     } else {
         show_page(row);
     }
@@ -148,7 +150,7 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
     const Mask area = working_area();
     clear_text_area();
     const Screen blank = screen();
-    for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+    for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     const Mask picture = differs(screen(), blank);
     auto panel = [&](const char* const* lines) {
         clear_text_area();
@@ -216,7 +218,7 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
     std::vector<DrawCall> calls;
     pc::set_language("en");
     record_draw_calls(&calls);
-    for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+    for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     record_draw_calls(nullptr);
     pc::set_language(language);
     // A label may stand anywhere on a flat fill, as the English ones stand on
@@ -234,8 +236,8 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
     }
     bool fine = true;
     for (const DrawCall& call : calls) {
-        if (call.routine != "draw_label") continue;
-        const char* shown = pc::tr("label", call.text.c_str());
+        if (call.routine != "draw_label" || call.message.empty()) continue;
+        const char* shown = pc::tr(call.message.c_str(), call.text.c_str());
         if (shown == call.text) continue;
         // The English label's own letters, and the edges they make on the
         // fill under them, are not the picture it may not meet.
@@ -267,7 +269,7 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
                 if ((detail[i] && !own[i]) || !area[i]) first = px;
             }
         if (first < 0) continue;
-        fault(row.page, &on, "label \"" + call.text + "\": " + std::to_string(x + wide - first) +
+        fault(row.page, &on, call.message + " \"" + call.text + "\": " + std::to_string(x + wide - first) +
                                  " pixels too wide, it runs into the picture");
         fine = false;
     }
