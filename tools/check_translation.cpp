@@ -209,6 +209,29 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
     return false;
 }
 
+// A mask grown by one pixel to every side.
+Mask grown(const Mask& mask) {
+    const size_t w = static_cast<size_t>(width());
+    Mask out = mask;
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (!mask[i]) continue;
+        const size_t x = i % w;
+        if (x > 0) out[i - 1] = true;
+        if (x + 1 < w) out[i + 1] = true;
+        if (i >= w) out[i - w] = true;
+        if (i + w < out.size()) out[i + w] = true;
+    }
+    return out;
+}
+
+// A translated label of the page: the pixels its English letters and the
+// edges they make take (its own), and the pixels its translation inks.
+struct TranslatedLabel {
+    const DrawCall* call;
+    const char* shown;
+    Mask own, ink;
+};
+
 // The labels of a page's pictures in one mode, each against its English.
 bool check_labels(const PageRow& row, const ModeOn& on) {
     start_mode(on);
@@ -220,7 +243,6 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
     record_draw_calls(&calls);
     for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     record_draw_calls(nullptr);
-    pc::set_language(language);
     // A label may stand anywhere on a flat fill, as the English ones stand on
     // their panels; what it must not meet is the drawing's detail: lines,
     // symbols, other labels, a panel's edge.
@@ -234,39 +256,55 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
         detail[i] = (x > 0 && drawn[i - 1] != drawn[i]) || (x + 1 < w && drawn[i + 1] != drawn[i]) ||
                     (i >= w && drawn[i - w] != drawn[i]) || (i + w < drawn.size() && drawn[i + w] != drawn[i]);
     }
-    bool fine = true;
+    std::vector<TranslatedLabel> labels;
     for (const DrawCall& call : calls) {
         if (call.routine != "draw_label" || call.message.empty()) continue;
+        pc::set_language(language);
         const char* shown = pc::tr(call.message.c_str(), call.text.c_str());
-        if (shown == call.text) continue;
-        // The English label's own letters, and the edges they make on the
-        // fill under them, are not the picture it may not meet.
         pc::set_language("en");
+        if (shown == call.text) continue;
         clear_text_area();
         draw_label(call.text.c_str(), call.args[0], call.args[1], call.args[2], call.args[3]);
         const Mask letters = differs(screen(), blank);
-        pc::set_language(language);
-        Mask own = letters;
-        for (size_t i = 0; i < letters.size(); ++i) {
-            if (!letters[i]) continue;
-            const size_t x = i % w;
-            if (x > 0) own[i - 1] = true;
-            if (x + 1 < w) own[i + 1] = true;
-            if (i >= w) own[i - w] = true;
-            if (i + w < own.size()) own[i + w] = true;
+        clear_text_area();
+        draw_label(shown, call.args[0], call.args[1], call.args[2], call.args[3]);
+        labels.push_back({&call, shown, grown(letters), differs(screen(), blank)});
+    }
+    pc::set_language(language);
+    bool fine = true;
+    for (const TranslatedLabel& label : labels) {
+        const DrawCall& call = *label.call;
+        // The other translated labels stand in their translations: their
+        // English letters are not on the screen, their translations are.
+        Mask met = detail;
+        for (const TranslatedLabel& other : labels) {
+            if (&other == &label) continue;
+            for (size_t i = 0; i < met.size(); ++i) met[i] = (met[i] && !other.own[i]) || other.ink[i];
         }
+        // The rows the translation inks: the blank rows of its cell cover
+        // nothing.  (In 640 x 200 the English labels themselves touch the
+        // lines and labels above and below them.)
+        int16_t top = -1, bottom = -1;
+        for (size_t i = 0; i < label.ink.size(); ++i)
+            if (label.ink[i]) {
+                if (top < 0) top = static_cast<int16_t>(i / w);
+                bottom = static_cast<int16_t>(i / w);
+            }
         select_font(call.args[2]);
         const int16_t x = to_screen_x(call.args[0]), y = to_screen_y(call.args[1]);
-        const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(shown);
+        const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(label.shown);
+        const int16_t cell_end = static_cast<int16_t>(y + pc::font_height());
+        const int16_t from = top < 0 ? y : top;
+        const int16_t to = top < 0 ? cell_end : static_cast<int16_t>(bottom + 1);
         int16_t first = -1;
         for (int16_t px = static_cast<int16_t>(x + english); px < x + wide && first < 0; ++px)
-            for (int16_t py = y; py < y + pc::font_height() && first < 0; ++py) {
+            for (int16_t py = from; py < to && first < 0; ++py) {
                 if (px >= width() || py < 0 || py >= pc::video_config().height) {
                     first = px;
                     break;
                 }
                 const size_t i = static_cast<size_t>(py) * width() + px;
-                if ((detail[i] && !own[i]) || !area[i]) first = px;
+                if ((met[i] && !label.own[i]) || !area[i]) first = px;
             }
         if (first < 0) continue;
         fault(row.page, &on, call.message + " \"" + call.text + "\": " + std::to_string(x + wide - first) +
