@@ -257,6 +257,99 @@ TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
     std::filesystem::remove_all(dir);
 }
 
+// tools/po_carry_labels on a catalogue begun when labels were one message
+// per English text: each picture's label takes the translation its English
+// had, where the catalogue has none of its own for that picture; a fuzzy old
+// one is no translation; the rest of the file stays as it was, and a second
+// run changes nothing.
+TEST(Translations, LabelsOfAnOlderCatalogueAreCarriedToEachPicture) {
+    const std::string dir = make_temp_dir("carry");
+    std::ofstream(dir + "/acmodule.pot") << R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+#. A label of pic_a, below "Pink".
+msgctxt "label pic_a"
+msgid "Noise"
+msgstr ""
+
+#. The second "Noise" of pic_a.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr ""
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "ENERGY"
+msgstr ""
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "FREQUENCY"
+msgstr ""
+)";
+    const std::string begun = R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "status"
+msgid "Page"
+msgstr "Seite"
+
+msgctxt "label"
+msgid "Noise"
+msgstr "Rau\"schen\""
+
+#. Worded for this picture already.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr "Rauschen, weiß"
+
+#, fuzzy
+msgctxt "label"
+msgid "FREQUENCY"
+msgstr "FREQUENZ"
+
+#~ msgctxt "label"
+#~ msgid "ENERGY"
+#~ msgstr "ENERGIE"
+)";
+    std::ofstream(dir + "/xx.po") << begun;
+    const std::string tool = "'" + std::string(ACM_BUILD_DIR) + "/tools/po_carry_labels' '" + dir + "/acmodule.pot' '" +
+                             dir + "/xx.po' 2>&1; echo status $?";
+    const std::string said = command_output(tool);
+    EXPECT_NE(said.find("xx.po: 2 picture labels carried over\nstatus 0"), std::string::npos) << said;
+    const std::string carried = read_file(dir + "/xx.po");
+    EXPECT_EQ(carried, R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "status"
+msgid "Page"
+msgstr "Seite"
+
+#. A label of pic_a, below "Pink".
+msgctxt "label pic_a"
+msgid "Noise"
+msgstr "Rau\"schen\""
+
+#. Worded for this picture already.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr "Rauschen, weiß"
+
+#, fuzzy
+msgctxt "label"
+msgid "FREQUENCY"
+msgstr "FREQUENZ"
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "ENERGY"
+msgstr "ENERGIE"
+)");
+    EXPECT_EQ(command_output(tool), "status 0\n");
+    EXPECT_EQ(read_file(dir + "/xx.po"), carried);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {
     const struct {
         const char* context;

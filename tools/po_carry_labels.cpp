@@ -5,7 +5,7 @@
 // show, so this runs first: each picture's label of the template whose
 // English had a translation takes it, not fuzzy, unless the catalogue
 // already translates that picture's label; then the old message of that
-// English goes.  Everything else is written back as it was, so running it
+// English goes (a fuzzy or empty one stays for msgmerge).  Everything else is written back as it was, so running it
 // again changes nothing.  tools/update-pot runs it on every po/LANG.po
 // before msgmerge.
 //
@@ -179,7 +179,8 @@ bool carry(const std::vector<Block>& labels, const std::string& path) {
     // its English stood (msgmerge puts it in the template's order anyway).
     std::vector<bool> written(added.size());
     for (const Block& block : blocks) {
-        if (!(is_old_label(block) && drawn.count(block.id))) {
+        const bool carried_over = is_old_label(block) && !block.fuzzy && !block.str.empty() && drawn.count(block.id);
+        if (!carried_over) {
             write(block);
             continue;
         }
