@@ -53,9 +53,10 @@ TEST(Translations, AQuizIsScoredAsInEnglishInEveryLanguage) {
 }
 
 TEST(Translations, ALanguageWithoutACatalogueSpeaksEnglishAndSaysSo) {
-    const course::CourseRun course = run_course(10, "<ESC>", {"--language=fr"});
+    // "qaa" is a code kept for local use: no catalogue will be named so.
+    const course::CourseRun course = run_course(10, "<ESC>", {"--language=qaa"});
     EXPECT_TRUE(has_text(course.run.trace, "  Welcome to the third module of the Ohmicor course"));
-    EXPECT_NE(course.run.err.find("no translation into fr"), std::string::npos) << course.run.err;
+    EXPECT_NE(course.run.err.find("no translation into qaa"), std::string::npos) << course.run.err;
 }
 
 bool has_cells(const RunResult& run, const std::string& text) {
