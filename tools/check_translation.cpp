@@ -389,5 +389,6 @@ int main(int argc, char** argv) {
         for (const ModeOn* on : faulty) snapshot(row, *on);
     }
     if (faults > 0) std::printf("%s: %d faults; the pages are in %s\n", language.c_str(), faults, folder.c_str());
+    else std::printf("%s: every page, quiz and label keeps to the layout rules\n", language.c_str());
     return faults > 0 ? 1 : 0;
 }
