@@ -5,9 +5,10 @@
 // show, so this runs first: each picture's label of the template whose
 // English had a translation takes it, not fuzzy, unless the catalogue
 // already translates that picture's label; then the old message of that
-// English goes (a fuzzy or empty one stays for msgmerge).  Everything else is written back as it was, so running it
-// again changes nothing.  tools/update-pot runs it on every po/LANG.po
-// before msgmerge.
+// English goes (a fuzzy or empty one stays for msgmerge).  Everything else
+// is written back as it was, and a file with nothing to carry is not
+// written, so running it again changes nothing.  tools/update-pot runs it
+// on every po/LANG.po before msgmerge.
 //
 //   po_carry_labels TEMPLATE.pot LANG.po...
 #include <cstdio>
@@ -178,12 +179,14 @@ bool carry(const std::vector<Block>& labels, const std::string& path) {
     // A picture's label new to the catalogue stands where the old message of
     // its English stood (msgmerge puts it in the template's order anyway).
     std::vector<bool> written(added.size());
+    int dropped = 0;
     for (const Block& block : blocks) {
         const bool carried_over = is_old_label(block) && !block.fuzzy && !block.str.empty() && drawn.count(block.id);
         if (!carried_over) {
             write(block);
             continue;
         }
+        ++dropped;
         for (size_t i = 0; i < added.size(); ++i)
             if (!written[i] && added[i].id == block.id) {
                 write(added[i]);
@@ -192,10 +195,7 @@ bool carry(const std::vector<Block>& labels, const std::string& path) {
     }
     for (size_t i = 0; i < added.size(); ++i)
         if (!written[i]) write(added[i]);
-    std::ifstream again(path, std::ios::binary);
-    std::ostringstream before;
-    before << again.rdbuf();
-    if (before.str() == out.str()) return true;
+    if (carried == 0 && dropped == 0) return true;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << out.str();
     if (!file) {
