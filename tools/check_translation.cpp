@@ -271,16 +271,21 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
         labels.push_back({&call, shown, grown(letters), differs(screen(), blank)});
     }
     pc::set_language(language);
+    // How many translated labels take each pixel as their own, and ink it.
+    std::vector<uint8_t> owned(detail.size()), inked(detail.size());
+    for (const TranslatedLabel& label : labels)
+        for (size_t i = 0; i < detail.size(); ++i) {
+            owned[i] = static_cast<uint8_t>(owned[i] + label.own[i]);
+            inked[i] = static_cast<uint8_t>(inked[i] + label.ink[i]);
+        }
     bool fine = true;
     for (const TranslatedLabel& label : labels) {
         const DrawCall& call = *label.call;
         // The other translated labels stand in their translations: their
         // English letters are not on the screen, their translations are.
-        Mask met = detail;
-        for (const TranslatedLabel& other : labels) {
-            if (&other == &label) continue;
-            for (size_t i = 0; i < met.size(); ++i) met[i] = (met[i] && !other.own[i]) || other.ink[i];
-        }
+        Mask met(detail.size());
+        for (size_t i = 0; i < met.size(); ++i)
+            met[i] = (detail[i] && owned[i] == label.own[i]) || inked[i] > label.ink[i];
         // The rows the translation inks: the blank rows of its cell cover
         // nothing.  (In 640 x 200 the English labels themselves touch the
         // lines and labels above and below them.)
