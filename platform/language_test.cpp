@@ -8,7 +8,8 @@
 namespace {
 
 // The environment's language as gettext reads it.  German and Spanish
-// catalogues are in po/; French has none.
+// catalogues are in po/; "qaa", a code kept for local use, names no
+// language that will ever have one (a French catalogue may come).
 TEST(Language, ChosenFromTheOptionElseTheEnvironmentElseEnglish) {
     const struct {
         const char* asked;
@@ -18,18 +19,18 @@ TEST(Language, ChosenFromTheOptionElseTheEnvironmentElseEnglish) {
         {"", "", "", "", "", "en"},
         {"de", "", "", "", "", "de"},
         {"de_AT", "", "", "", "es_ES.UTF-8", "de"},
-        {"fr", "", "", "", "de_DE.UTF-8", "en"},
+        {"qaa", "", "", "", "de_DE.UTF-8", "en"},
         {"", "", "", "", "es_ES.UTF-8", "es"},
         {"", "", "", "", "de_CH.UTF-8@euro", "de"},
         {"", "", "", "es_MX.UTF-8", "de_DE.UTF-8", "es"},
         {"", "", "de_DE.UTF-8", "es_ES.UTF-8", "es_ES.UTF-8", "de"},
-        {"", "fr:es:de", "", "", "de_DE.UTF-8", "es"},
-        {"", "fr:en:de", "", "", "de_DE.UTF-8", "en"},
-        {"", "fr", "", "", "de_DE.UTF-8", "de"},
+        {"", "qaa:es:de", "", "", "de_DE.UTF-8", "es"},
+        {"", "qaa:en:de", "", "", "de_DE.UTF-8", "en"},
+        {"", "qaa", "", "", "de_DE.UTF-8", "de"},
         // LANGUAGE counts only where a locale other than C is set.
         {"", "de", "", "", "C.UTF-8", "en"},
         {"", "de", "", "", "", "en"},
-        {"", "", "", "", "fr_FR.UTF-8", "en"},
+        {"", "", "", "", "qaa.UTF-8", "en"},
     };
     for (const auto& c : cases) {
         setenv("LANGUAGE", c.language_list, 1);
@@ -45,7 +46,7 @@ TEST(Language, ChosenFromTheOptionElseTheEnvironmentElseEnglish) {
 TEST(Language, AMessageShowsItsTranslationElseItsEnglish) {
     const char* english = ">> F10 Continues...ESC Halts...";
     const char* missing = "no message of the course";
-    EXPECT_FALSE(pc::set_language("fr"));
+    EXPECT_FALSE(pc::set_language("qaa"));
     EXPECT_EQ(pc::tr("status", english), english);
     EXPECT_STREQ(pc::language(), "en");
     ASSERT_TRUE(pc::set_language("de"));

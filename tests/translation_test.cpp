@@ -54,9 +54,10 @@ TEST(Translations, AQuizIsScoredAsInEnglishInEveryLanguage) {
 }
 
 TEST(Translations, ALanguageWithoutACatalogueSpeaksEnglishAndSaysSo) {
-    const course::CourseRun course = run_course(10, "<ESC>", {"--language=fr"});
+    // "qaa" is a code kept for local use: no catalogue will be named so.
+    const course::CourseRun course = run_course(10, "<ESC>", {"--language=qaa"});
     EXPECT_TRUE(has_text(course.run.trace, "  Welcome to the third module of the Ohmicor course"));
-    EXPECT_NE(course.run.err.find("no translation into fr"), std::string::npos) << course.run.err;
+    EXPECT_NE(course.run.err.find("no translation into qaa"), std::string::npos) << course.run.err;
 }
 
 // The options are read after the language is chosen (the option wherever it
@@ -343,7 +344,7 @@ TEST(Translations, TheLayoutCheckFindsEachKindOfFault) {
     const char* const expected[] = {
         "translation-faults page 40 every mode line 9: one line more than a page holds\n",
         "translation-faults page 40 ega line 8: the panel reaches 24 pixels too low and covers the picture\n",
-        "translation-faults page 40 vga label \"Resistance does NOT\": 10 pixels too wide, it runs into the picture\n",
+        "translation-faults page 40 vga label pic_resistor_flat \"Resistance does NOT\": 10 pixels too wide, it runs into the picture\n",
         "translation-faults page 320 vga choice F5: 92 pixels too wide, it leaves the working area\n",
         "translation-faults: 9 faults; the pages are in ",
         "status 1\n",
@@ -393,6 +394,99 @@ TEST(Translations, TheSitesWordsGoToAFileOfTheirOwn) {
     EXPECT_NE(said.find("the translation of \"Resume at page {page}\" must keep each {NAME} of the English"),
               std::string::npos) << said;
     EXPECT_NE(said.find("status 1"), std::string::npos) << said;
+}
+
+// tools/po_carry_labels on a catalogue begun when labels were one message
+// per English text: each picture's label takes the translation its English
+// had, where the catalogue has none of its own for that picture; a fuzzy old
+// one is no translation; the rest of the file stays as it was, and a second
+// run changes nothing.
+TEST(Translations, LabelsOfAnOlderCatalogueAreCarriedToEachPicture) {
+    const std::string dir = make_temp_dir("carry");
+    std::ofstream(dir + "/acmodule.pot") << R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+#. A label of pic_a, below "Pink".
+msgctxt "label pic_a"
+msgid "Noise"
+msgstr ""
+
+#. The second "Noise" of pic_a.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr ""
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "ENERGY"
+msgstr ""
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "FREQUENCY"
+msgstr ""
+)";
+    const std::string begun = R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "status"
+msgid "Page"
+msgstr "Seite"
+
+msgctxt "label"
+msgid "Noise"
+msgstr "Rau\"schen\""
+
+#. Worded for this picture already.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr "Rauschen, weiß"
+
+#, fuzzy
+msgctxt "label"
+msgid "FREQUENCY"
+msgstr "FREQUENZ"
+
+#~ msgctxt "label"
+#~ msgid "ENERGY"
+#~ msgstr "ENERGIE"
+)";
+    std::ofstream(dir + "/xx.po") << begun;
+    const std::string tool = "'" + std::string(ACM_BUILD_DIR) + "/tools/po_carry_labels' '" + dir + "/acmodule.pot' '" +
+                             dir + "/xx.po' 2>&1; echo status $?";
+    const std::string said = command_output(tool);
+    EXPECT_NE(said.find("xx.po: 2 picture labels carried over\nstatus 0"), std::string::npos) << said;
+    const std::string carried = read_file(dir + "/xx.po");
+    EXPECT_EQ(carried, R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "status"
+msgid "Page"
+msgstr "Seite"
+
+#. A label of pic_a, below "Pink".
+msgctxt "label pic_a"
+msgid "Noise"
+msgstr "Rau\"schen\""
+
+#. Worded for this picture already.
+msgctxt "label pic_a 2"
+msgid "Noise"
+msgstr "Rauschen, weiß"
+
+#, fuzzy
+msgctxt "label"
+msgid "FREQUENCY"
+msgstr "FREQUENZ"
+
+#. A label of pic_b.
+msgctxt "label pic_b"
+msgid "ENERGY"
+msgstr "ENERGIE"
+)");
+    EXPECT_EQ(command_output(tool), "status 0\n");
+    EXPECT_EQ(read_file(dir + "/xx.po"), carried);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Translations, WhatNoFaceCouldShowStopsTheBuildNamingTheMessage) {

@@ -2,8 +2,9 @@
 // every fault: a page of more than eight lines; in a display mode, a panel
 // that leaves the working area or covers pixels of a picture that the
 // English panel leaves free; a label that covers more of its picture than
-// the English one; a question of more than three lines or a question line
-// or choice that runs out of the working area.  Each faulty page is written
+// the English one (named by its message's context, "label PICTURE"); a
+// question of more than three lines or a question line or choice that runs
+// out of the working area.  Each faulty page is written
 // as FOLDER/PAGE-MODE.png in the language, as the student would see it.
 //
 //   check_translation LANG FOLDER [LANG.cat]     (exit status 1 when anything is at fault)
@@ -28,6 +29,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/show_page.h"
+#include "pictures/catalogue.h"
 #include "platform/catalogue_file.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
@@ -119,7 +121,7 @@ void snapshot(const PageRow& row, const ModeOn& on) {
         const PageText shown = shown_text(*find_page_text(row.page));
         clear_text_area();
         show_text_block(shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
-        for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+        for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     } else {
         show_page(row);
     }
@@ -148,7 +150,7 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
     const Mask area = working_area();
     clear_text_area();
     const Screen blank = screen();
-    for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+    for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     const Mask picture = differs(screen(), blank);
     auto panel = [&](const char* const* lines) {
         clear_text_area();
@@ -207,6 +209,29 @@ bool check_panel(const PageRow& row, const ModeOn& on, const char* const* englis
     return false;
 }
 
+// A mask grown by one pixel to every side.
+Mask grown(const Mask& mask) {
+    const size_t w = static_cast<size_t>(width());
+    Mask out = mask;
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (!mask[i]) continue;
+        const size_t x = i % w;
+        if (x > 0) out[i - 1] = true;
+        if (x + 1 < w) out[i + 1] = true;
+        if (i >= w) out[i - w] = true;
+        if (i + w < out.size()) out[i + w] = true;
+    }
+    return out;
+}
+
+// A translated label of the page: the pixels its English letters and the
+// edges they make take (its own), and the pixels its translation inks.
+struct TranslatedLabel {
+    const DrawCall* call;
+    const char* shown;
+    Mask own, ink;
+};
+
 // The labels of a page's pictures in one mode, each against its English.
 bool check_labels(const PageRow& row, const ModeOn& on) {
     start_mode(on);
@@ -216,9 +241,8 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
     std::vector<DrawCall> calls;
     pc::set_language("en");
     record_draw_calls(&calls);
-    for (const PictureCall& call : pictures_of(row, on.mode)) call.routine(call.dx, call.dy);
+    for (const PictureCall& call : pictures_of(row, on.mode)) draw_picture(call);
     record_draw_calls(nullptr);
-    pc::set_language(language);
     // A label may stand anywhere on a flat fill, as the English ones stand on
     // their panels; what it must not meet is the drawing's detail: lines,
     // symbols, other labels, a panel's edge.
@@ -232,42 +256,63 @@ bool check_labels(const PageRow& row, const ModeOn& on) {
         detail[i] = (x > 0 && drawn[i - 1] != drawn[i]) || (x + 1 < w && drawn[i + 1] != drawn[i]) ||
                     (i >= w && drawn[i - w] != drawn[i]) || (i + w < drawn.size() && drawn[i + w] != drawn[i]);
     }
-    bool fine = true;
+    std::vector<TranslatedLabel> labels;
     for (const DrawCall& call : calls) {
-        if (call.routine != "draw_label") continue;
-        const char* shown = pc::tr("label", call.text.c_str());
-        if (shown == call.text) continue;
-        // The English label's own letters, and the edges they make on the
-        // fill under them, are not the picture it may not meet.
+        if (call.routine != "draw_label" || call.message.empty()) continue;
+        pc::set_language(language);
+        const char* shown = pc::tr(call.message.c_str(), call.text.c_str());
         pc::set_language("en");
+        if (shown == call.text) continue;
         clear_text_area();
         draw_label(call.text.c_str(), call.args[0], call.args[1], call.args[2], call.args[3]);
         const Mask letters = differs(screen(), blank);
-        pc::set_language(language);
-        Mask own = letters;
-        for (size_t i = 0; i < letters.size(); ++i) {
-            if (!letters[i]) continue;
-            const size_t x = i % w;
-            if (x > 0) own[i - 1] = true;
-            if (x + 1 < w) own[i + 1] = true;
-            if (i >= w) own[i - w] = true;
-            if (i + w < own.size()) own[i + w] = true;
+        clear_text_area();
+        draw_label(shown, call.args[0], call.args[1], call.args[2], call.args[3]);
+        labels.push_back({&call, shown, grown(letters), differs(screen(), blank)});
+    }
+    pc::set_language(language);
+    // How many translated labels take each pixel as their own, and ink it.
+    std::vector<uint8_t> owned(detail.size()), inked(detail.size());
+    for (const TranslatedLabel& label : labels)
+        for (size_t i = 0; i < detail.size(); ++i) {
+            owned[i] = static_cast<uint8_t>(owned[i] + label.own[i]);
+            inked[i] = static_cast<uint8_t>(inked[i] + label.ink[i]);
         }
+    bool fine = true;
+    for (const TranslatedLabel& label : labels) {
+        const DrawCall& call = *label.call;
+        // The other translated labels stand in their translations: their
+        // English letters are not on the screen, their translations are.
+        Mask met(detail.size());
+        for (size_t i = 0; i < met.size(); ++i)
+            met[i] = (detail[i] && owned[i] == label.own[i]) || inked[i] > label.ink[i];
+        // The rows the translation inks: the blank rows of its cell cover
+        // nothing.  (In 640 x 200 the English labels themselves touch the
+        // lines and labels above and below them.)
+        int16_t top = -1, bottom = -1;
+        for (size_t i = 0; i < label.ink.size(); ++i)
+            if (label.ink[i]) {
+                if (top < 0) top = static_cast<int16_t>(i / w);
+                bottom = static_cast<int16_t>(i / w);
+            }
         select_font(call.args[2]);
         const int16_t x = to_screen_x(call.args[0]), y = to_screen_y(call.args[1]);
-        const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(shown);
+        const int16_t english = pc::text_extent(call.text), wide = pc::text_extent(label.shown);
+        const int16_t cell_end = static_cast<int16_t>(y + pc::font_height());
+        const int16_t from = top < 0 ? y : top;
+        const int16_t to = top < 0 ? cell_end : static_cast<int16_t>(bottom + 1);
         int16_t first = -1;
         for (int16_t px = static_cast<int16_t>(x + english); px < x + wide && first < 0; ++px)
-            for (int16_t py = y; py < y + pc::font_height() && first < 0; ++py) {
+            for (int16_t py = from; py < to && first < 0; ++py) {
                 if (px >= width() || py < 0 || py >= pc::video_config().height) {
                     first = px;
                     break;
                 }
                 const size_t i = static_cast<size_t>(py) * width() + px;
-                if ((detail[i] && !own[i]) || !area[i]) first = px;
+                if ((met[i] && !label.own[i]) || !area[i]) first = px;
             }
         if (first < 0) continue;
-        fault(row.page, &on, "label \"" + call.text + "\": " + std::to_string(x + wide - first) +
+        fault(row.page, &on, call.message + " \"" + call.text + "\": " + std::to_string(x + wide - first) +
                                  " pixels too wide, it runs into the picture");
         fine = false;
     }
@@ -349,5 +394,6 @@ int main(int argc, char** argv) {
         for (const ModeOn* on : faulty) snapshot(row, *on);
     }
     if (faults > 0) std::printf("%s: %d faults; the pages are in %s\n", language.c_str(), faults, folder.c_str());
+    else std::printf("%s: every page, quiz and label keeps to the layout rules\n", language.c_str());
     return faults > 0 ? 1 : 0;
 }

@@ -1,16 +1,20 @@
 // Writes the part of the catalogue template that the course's tables hold:
-// every page's text, every quiz's question and choices, every label the
-// pictures draw in any display mode, and every picture's description.  tools/update-pot adds the messages
-// marked in the sources and writes po/acmodule.pot.
+// every page's text, every quiz's question and choices, each picture's
+// labels in any display mode (one message per picture and label, with the
+// pages that show it and where it stands), and every picture's description.
+// tools/update-pot adds the messages marked in the sources and writes
+// po/acmodule.pot.
 //
 //   make_pot > tables.pot
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "demos/sweep_demo.h"
 #include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
@@ -64,6 +68,70 @@ bool has_letter(const std::string& text) {
     return false;
 }
 
+
+std::string quoted_label(const std::string& text) { return "\"" + text + "\""; }
+
+// The pages that show each picture, by its catalogue name.
+std::map<std::string, std::set<int>> pages_of_pictures() {
+    std::map<std::string, std::set<int>> pages;
+    for (const PageRow& row : page_table) {
+        std::vector<PictureCall> calls;
+        for (const ModeOn& on : modes)
+            for (const PictureCall& call : pictures_for_mode(row, on.mode).calls) calls.push_back(call);
+        if (row.sweep)
+            for (const PictureCall& call : row.sweep->pictures) calls.push_back(call);
+        for (const PictureCall& call : calls)
+            if (const CatalogueEntry* entry = call.routine ? find_picture(call.routine) : nullptr)
+                pages[entry->name].insert(row.page);
+    }
+    return pages;
+}
+
+// Where a label stands, for its translator: the part of the screen and the
+// label nearest to it ("in the top left, below \"Pink\"").  Design units
+// run from the bottom left; a label's point is its top-left corner.
+std::string label_place(const DrawCall& label, const std::vector<DrawCall>& calls) {
+    const int x = label.args[0], y = label.args[1];
+    const char* across = x < 267 ? "left" : x < 533 ? "middle" : "right";
+    const char* down = y > 400 ? "top" : y > 200 ? "middle" : "bottom";
+    std::string place = std::string(down) == across ? "in the middle of the screen"
+                                                    : std::string("in the ") + down + " " + across + " of the screen";
+    const DrawCall* nearest = nullptr;
+    long best = 0;
+    for (const DrawCall& call : calls) {
+        if (call.routine != "draw_label" || &call == &label || call.text.empty()) continue;
+        const long dx = call.args[0] - x, dy = call.args[1] - y, distance = dx * dx + dy * dy;
+        if (!nearest || distance < best) {
+            nearest = &call;
+            best = distance;
+        }
+    }
+    if (!nearest) return place;
+    const int dx = nearest->args[0] - x, dy = nearest->args[1] - y;
+    const char* side = std::abs(dy) >= std::abs(dx) ? (dy > 0 ? "below" : "above") : (dx < 0 ? "right of" : "left of");
+    return place + ", " + side + " " + quoted_label(nearest->text);
+}
+
+const char* const ordinals[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+
+// "A label of pic_noise_spectra (page 490), in the ...": the second and
+// later labels of the same English in a picture are told apart by their order.
+std::string label_comment(const char* picture, const DrawCall& label, const std::vector<DrawCall>& calls,
+                          const std::map<std::string, std::set<int>>& pages) {
+    const std::string first = std::string("label ") + picture;
+    const int order = label.message == first ? 1 : std::atoi(label.message.c_str() + first.size() + 1);
+    std::string comment = order > 1 && order <= lines_in(ordinals)
+                              ? std::string("The ") + ordinals[order - 1] + " " + quoted_label(label.text) + " of " + picture
+                              : std::string("A label of ") + picture;
+    const auto shown = pages.find(picture);
+    if (shown != pages.end()) {
+        std::string numbers;
+        for (int page : shown->second) numbers += (numbers.empty() ? "" : ", ") + std::to_string(page);
+        comment += std::string(shown->second.size() == 1 ? " (page " : " (pages ") + numbers + ")";
+    }
+    return comment + ", " + label_place(label, calls) + ".";
+}
+
 }  // namespace
 
 int main() {
@@ -87,10 +155,10 @@ int main() {
                               "quiz " + number + " F" + std::to_string(i + 1), quiz->choices[i]);
         }
     }
-    // Labels by their text, in the order first drawn; each names its pictures.
-    std::vector<std::string> labels;
-    std::map<std::string, std::set<std::string>> drawn_in;
+    // Each picture's labels in the order drawn, every mode's in one list.
+    const std::map<std::string, std::set<int>> pages = pages_of_pictures();
     for (const CatalogueEntry& entry : picture_catalogue) {
+        std::set<std::string> written;
         for (const ModeOn& on : modes) {
             pc::set_adapter(on.adapter);
             if (!pc::set_video_mode(on.mode)) return 1;
@@ -101,19 +169,14 @@ int main() {
             pc::set_color(WHITE);
             std::vector<DrawCall> calls;
             record_draw_calls(&calls);
-            entry.routine(0, 0);
+            draw_picture({entry.routine, 0, 0});
             record_draw_calls(nullptr);
             for (const DrawCall& call : calls) {
                 if (call.routine != "draw_label" || !has_letter(call.text)) continue;
-                if (drawn_in[call.text].empty()) labels.push_back(call.text);
-                drawn_in[call.text].insert(entry.name);
+                if (!written.insert(call.message + '\4' + call.text).second) continue;
+                write_message(label_comment(entry.name, call, calls, pages), call.message, call.text);
             }
         }
-    }
-    for (const std::string& label : labels) {
-        std::string pictures;
-        for (const std::string& name : drawn_in[label]) pictures += (pictures.empty() ? "" : ", ") + name;
-        write_message("A label of " + pictures + ".", "label", label);
     }
     for (const PictureDescription& description : picture_descriptions)
         write_message(std::string("Picture ") + description.picture +

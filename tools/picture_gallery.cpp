@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
             select_font(LESSON_SIZE_CLASS);
             draw_screen_frame();
             pc::set_color(WHITE);
-            call.routine(call.dx, call.dy);
+            draw_picture(call);
             const pc::Frame frame = pc::compose_frame(false);
             const std::string path = folder + "/" + entry.name + "_" + std::to_string(on.mode) + ".png";
             if (!pc::write_indexed_png(path, frame.pixels, frame.width, frame.height, frame.palette,

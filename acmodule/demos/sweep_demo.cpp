@@ -16,6 +16,7 @@
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "draw/voltmeter.h"
+#include "pictures/catalogue.h"
 #include "pictures/demo_pictures.h"
 #include "platform/keyboard.h"
 #include "platform/language.h"
@@ -90,7 +91,7 @@ void run_sweep_demo(const SweepDemo& demo, const char* const* lines, int16_t lin
     clear_text_area();
     show_text_block(lines, line_count, x, y);
     for (const PictureCall& call : demo.pictures)
-        if (call.routine) call.routine(call.dx, call.dy);
+        draw_picture(call);
     draw_voltmeter(METER_X, METER_Y, METER_SIZE, BLACK, 0.0f);
     page_words = pc::described_screen();
     describe_readings(pc::in_prose(pc::tr("describe", "The voltmeter reads 0.0.")));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/catalogue.h"
 #include "pictures/demo_pictures.h"
 #include "draw/primitives.h"
 #include "draw/voltmeter.h"
@@ -53,12 +54,12 @@ TEST(FrequencySteps, FullSweepUpFromTheStartAndDownFromTheTop) {
 std::vector<DrawCall> entry_calls(const SweepDemo* demo) {
     std::vector<DrawCall> calls;
     record_draw_calls(&calls);
-    pic_frequency_control(0, 0);
+    draw_picture({pic_frequency_control, 0, 0});
     if (demo == CAPACITOR) {
-        pic_capacitor_demo_circuit(0, 0);
-        pic_z_note(0, 20);
+        draw_picture({pic_capacitor_demo_circuit, 0, 0});
+        draw_picture({pic_z_note, 0, 20});
     } else {
-        pic_inductor_demo_circuit(0, 0);
+        draw_picture({pic_inductor_demo_circuit, 0, 0});
     }
     draw_voltmeter(480, 280, 100, 0, 0.0f);
     record_draw_calls(nullptr);

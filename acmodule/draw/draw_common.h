@@ -31,7 +31,8 @@ inline int16_t scaled(int offset, float scale) {
 // under way, so the strokes of a symbol or the voltmeter stay out of it.
 class RecordedCall {
 public:
-    RecordedCall(const char* routine, std::initializer_list<int16_t> args, const char* text = "");
+    RecordedCall(const char* routine, std::initializer_list<int16_t> args, const char* text = "",
+                 const char* message = "");
     ~RecordedCall();
     RecordedCall(const RecordedCall&) = delete;
     RecordedCall& operator=(const RecordedCall&) = delete;

@@ -2,6 +2,10 @@
 // remembers the current colour, draws and sets the remembered colour again.
 #include "draw/primitives.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "display/colours.h"
 #include "display/design_units.h"
 #include "display/display_mode.h"
@@ -11,14 +15,40 @@
 #include "platform/language.h"
 #include "platform/raster.h"
 
+namespace {
+
+std::string labels_of;                                // the picture's name, "" for none
+std::vector<std::pair<std::string, int>> label_counts;   // each English label drawn so far
+
+int& drawn_before(const char* text) {
+    for (auto& [english, count] : label_counts)
+        if (english == text) return count;
+    return label_counts.emplace_back(text, 0).second;
+}
+
+}  // namespace
+
+void start_picture_labels(const char* picture) {
+    labels_of = picture ? picture : "";
+    label_counts.clear();
+}
+
+std::string next_label_message(const char* text) {
+    if (labels_of.empty()) return "";
+    const int before = drawn_before(text);
+    return "label " + labels_of + (before > 0 ? " " + std::to_string(before + 1) : "");
+}
+
 void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour) {
-    RecordedCall call("draw_label", {x, y, size_class, colour}, text);
+    const std::string message = next_label_message(text);
+    if (!message.empty()) ++drawn_before(text);
+    RecordedCall call("draw_label", {x, y, size_class, colour}, text, message.c_str());
     const int16_t remembered = pc::get_color();
     const int16_t used = mode_colour(colour, BLACK);
     select_font(size_class);
     pc::move_to(to_screen_x(x), to_screen_y(y));
     pc::set_color(used);
-    pc::draw_text(pc::tr("label", text));
+    pc::draw_text(message.empty() ? text : pc::tr(message.c_str(), text));
     pc::set_color(remembered);
 }
 

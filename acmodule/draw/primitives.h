@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern const uint8_t fill_masks[6][8];
 
@@ -10,6 +11,15 @@ void raster_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int1
 void draw_arc(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t xk, int16_t yk,
               int16_t colour);
 void draw_label(const char* text, int16_t x, int16_t y, int16_t size_class, int16_t colour);
+// The picture whose labels draw_label draws next, by its catalogue name;
+// nullptr when the labels belong to no picture and are drawn as given.  A
+// picture's label is the message "label NAME" with its English; a second
+// label of the same English in one picture is "label NAME 2", and so on, so
+// that each can be worded where it stands.
+void start_picture_labels(const char* picture);
+// The message of the label `text` that draw_label would draw next, or ""
+// outside a picture.
+std::string next_label_message(const char* text);
 void draw_box(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
 void draw_ellipse(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);
 void draw_line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour);

@@ -12,8 +12,8 @@ int call_depth = 0;
 void record_draw_calls(std::vector<DrawCall>* sink) { recording = sink; }
 
 RecordedCall::RecordedCall(const char* routine, std::initializer_list<int16_t> args,
-                           const char* text) {
-    if (call_depth++ == 0 && recording) recording->push_back(DrawCall{routine, args, text});
+                           const char* text, const char* message) {
+    if (call_depth++ == 0 && recording) recording->push_back(DrawCall{routine, args, text, message});
 }
 
 RecordedCall::~RecordedCall() { --call_depth; }

@@ -10,6 +10,7 @@ struct DrawCall {
     std::string routine;          // "draw_line", "draw_resistor_v", ...
     std::vector<int16_t> args;    // as passed, text excluded
     std::string text;             // draw_label's text, draw_voltmeter's reading as shown
+    std::string message;          // draw_label's message context in a picture ("label pic_z_note")
     bool operator==(const DrawCall& other) const = default;
 };
 

@@ -24,12 +24,12 @@ TEST_F(Recorder, RecordsOnlyOutermostCalls) {
     record_draw_calls(nullptr);
     draw_resistor_v(400, 300, 100, 4);
     const std::vector<DrawCall> expected = {
-        {"draw_line", {100, 300, 200, 300, 4}, ""},
-        {"draw_inductor_h", {100, 100, 100, 2}, ""},
-        {"draw_arc", {10, 20, 30, 40, 30, 20, 1}, ""},
-        {"draw_label", {300, 400, 3, 14}, "Vin"},
-        {"draw_voltmeter", {480, 280, 100, 0}, "7.1"},
-        {"fill_area", {700, 500, 1, 12, 15}, ""},
+        {"draw_line", {100, 300, 200, 300, 4}, "", ""},
+        {"draw_inductor_h", {100, 100, 100, 2}, "", ""},
+        {"draw_arc", {10, 20, 30, 40, 30, 20, 1}, "", ""},
+        {"draw_label", {300, 400, 3, 14}, "Vin", ""},
+        {"draw_voltmeter", {480, 280, 100, 0}, "7.1", ""},
+        {"fill_area", {700, 500, 1, 12, 15}, "", ""},
     };
     EXPECT_EQ(calls, expected);
 }

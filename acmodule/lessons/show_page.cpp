@@ -8,6 +8,7 @@
 #include "draw/panels.h"
 #include "draw/screen_frame.h"
 #include "lessons/lesson_text.h"
+#include "pictures/catalogue.h"
 #include "runner/current_page.h"
 #include "runner/status.h"
 
@@ -21,7 +22,7 @@ void show_page(const PageRow& row) {
         show_text_block(shown.lines, lines_in(shown.lines), row.panel_x, row.top_y);
     }
     for (const PictureCall& call : pictures_for_mode(row, display_mode).calls)
-        if (call.routine) call.routine(call.dx, call.dy);
+        draw_picture(call);
     // Pictures leave the font of their last label; the rows that need it
     // bring the lesson text's class back.
     if (row.font_reset) select_font(LESSON_SIZE_CLASS);

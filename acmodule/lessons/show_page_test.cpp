@@ -8,6 +8,7 @@
 #include "lessons/lesson_text.h"
 #include "lessons/page_table.h"
 #include "lessons/page_test_support.h"
+#include "pictures/catalogue.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     static std::vector<DrawCall> drawn_by(const std::vector<PictureCall>& pictures) {
         std::vector<DrawCall> calls;
         record_draw_calls(&calls);
-        for (const PictureCall& call : pictures) call.routine(call.dx, call.dy);
+        for (const PictureCall& call : pictures) draw_picture(call);
         record_draw_calls(nullptr);
         return calls;
     }

@@ -1,6 +1,7 @@
 // catalogue - every picture of the module by name.
 #include "pictures/catalogue.h"
 
+#include "draw/primitives.h"
 #include "pictures/demo_pictures.h"
 
 namespace {
@@ -75,4 +76,12 @@ const CatalogueEntry* find_picture(Illustration routine) {
     for (const CatalogueEntry& entry : picture_catalogue)
         if (entry.routine == routine) return &entry;
     return nullptr;
+}
+
+void draw_picture(const PictureCall& call) {
+    if (!call.routine) return;
+    const CatalogueEntry* entry = find_picture(call.routine);
+    start_picture_labels(entry ? entry->name : nullptr);
+    call.routine(call.dx, call.dy);
+    start_picture_labels(nullptr);
 }

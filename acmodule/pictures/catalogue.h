@@ -17,3 +17,6 @@ extern const std::span<const CatalogueEntry> picture_catalogue;
 
 // The catalogue's entry of a picture, or nullptr when it is not catalogued.
 const CatalogueEntry* find_picture(Illustration routine);
+// Draws a picture at its offset, its labels worded as that picture's own
+// (an uncatalogued picture's labels as given).  An empty call draws nothing.
+void draw_picture(const PictureCall& call);

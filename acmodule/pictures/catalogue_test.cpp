@@ -1,10 +1,13 @@
 #include "pictures/catalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
+#include "display/design_units.h"
 #include "pictures/picture_test_support.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -44,7 +47,18 @@ std::vector<std::string> described(const std::vector<DrawCall>& calls) {
     return lines;
 }
 
-class Catalogue : public PictureSurface {};
+class Catalogue : public PictureSurface {
+protected:
+    // The screen a picture paints on the cleared working area, and its calls.
+    static std::vector<uint8_t> painted(Illustration picture, std::vector<DrawCall>& calls) {
+        clear_text_area();
+        calls.clear();
+        record_draw_calls(&calls);
+        draw_picture({picture, 0, 0});
+        record_draw_calls(nullptr);
+        return pixels();
+    }
+};
 
 // Offsets move every point and nothing else, the colour comes back, and the
 // font left in force is the one the class of the last label names.
@@ -72,6 +86,70 @@ TEST_F(Catalogue, EveryPictureMovesWholeKeepsTheColourAndLeavesItsLastClass) {
                     << "at (" << offset[0] << ", " << offset[1] << ")";
             }
         }
+    }
+}
+
+// A made-up language "xx" that translates some of pic_noise_spectra's labels:
+// its first "Noise" but not its second, its ENERGY but not that of the noise
+// bands, and FREQUENCY only under the shared context labels once had.
+const char* const one_line[] = {""};
+const pc::Translation xx_messages[] = {
+    {"label\4FREQUENCY", "FREQUENZ", one_line, 1},
+    {"label pic_noise_spectra\4ENERGY", "ENERGIE", one_line, 1},
+    {"label pic_noise_spectra\4Noise", "Rauschen", one_line, 1},
+};
+const pc::Catalogue xx = {"xx", xx_messages};
+
+// Whether two screens differ where a recorded label stands, its cell as
+// wide as the wider of its English and `shown`.
+bool differ_at(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const DrawCall& label,
+               const char* shown) {
+    select_font(label.args[2]);
+    const int16_t x = to_screen_x(label.args[0]), y = to_screen_y(label.args[1]);
+    const int16_t wide = std::max(pc::text_extent(label.text), pc::text_extent(shown));
+    const int16_t width = pc::video_config().width;
+    for (int16_t py = y; py < y + pc::font_height(); ++py)
+        for (int16_t px = x; px < x + wide; ++px) {
+            const size_t i = static_cast<size_t>(py) * width + px;
+            if (i < a.size() && a[i] != b[i]) return true;
+        }
+    return false;
+}
+
+// Each label is looked up by the picture that draws it, and a second label
+// of the same English in one picture by its order: what the catalogue lacks
+// for that picture shows in English, whatever it has for another.
+TEST_F(Catalogue, ALabelIsTranslatedAsItsPicturesOwnElseShownInEnglish) {
+    pc::add_catalogue(xx);
+    const struct {
+        Illustration picture;
+        std::vector<std::string> translated;   // the labels' messages and English, "MESSAGE|ENGLISH"
+    } cases[] = {
+        {pic_noise_spectra, {"label pic_noise_spectra|ENERGY", "label pic_noise_spectra|Noise"}},
+        {pic_white_noise_bands, {}},
+        {pic_pink_noise_bands, {}},
+    };
+    // In VGA, where no two labels' cells meet.
+    use_page_mode(MODE_VGA);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(find_picture(c.picture)->name);
+        pc::set_language("en");
+        std::vector<DrawCall> calls, translated_calls;
+        const std::vector<uint8_t> english = painted(c.picture, calls);
+        ASSERT_TRUE(pc::set_language("xx"));
+        const std::vector<uint8_t> shown = painted(c.picture, translated_calls);
+        pc::set_language("en");
+        EXPECT_EQ(translated_calls, calls);   // recorded in English either way
+        size_t changed = 0;
+        for (const DrawCall& call : calls) {
+            if (call.routine != "draw_label") continue;
+            const std::string key = call.message + "|" + call.text;
+            const bool translated = std::find(c.translated.begin(), c.translated.end(), key) != c.translated.end();
+            const char* text = translated ? (call.text == "Noise" ? "Rauschen" : "ENERGIE") : call.text.c_str();
+            EXPECT_EQ(differ_at(english, shown, call, text), translated) << key;
+            changed += translated;
+        }
+        EXPECT_EQ(changed, c.translated.size());
     }
 }
 

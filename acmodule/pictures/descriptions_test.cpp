@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "pictures/picture_test_support.h"
+#include "platform/language.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -120,6 +122,48 @@ TEST_F(Descriptions, EveryPictureHasOneThatSaysEveryWordOfItsLabels) {
                                         << ::testing::PrintToString(unsaid);
         }
     }
+}
+
+// In every language the course has, a translated description says every
+// word, number and symbol of the labels as that language's picture writes
+// them; labels the English description may leave unsaid may be left here too.
+TEST_F(Descriptions, EachTranslatedOneSaysEveryWordOfItsTranslatedLabels) {
+    for (const pc::Catalogue& catalogue : pc::catalogues()) {
+        ASSERT_TRUE(pc::set_language(catalogue.language));
+        for (const CatalogueEntry& e : picture_catalogue) {
+            const PictureDescription* description = find_description(e.name);
+            const std::string context = std::string("description ") + e.name;
+            const pc::Translation* said =
+                description ? pc::find_translation(context.c_str(), description->words) : nullptr;
+            if (!said) continue;   // said in English, as the test above checks
+            std::set<std::string> decorations;
+            for (size_t start = 0; *description->decoration;) {
+                const std::string decoration = description->decoration;
+                const size_t bar = decoration.find('|', start);
+                decorations.insert(decoration.substr(start, bar == std::string::npos ? bar : bar - start));
+                if (bar == std::string::npos) break;
+                start = bar + 1;
+            }
+            for (int16_t mode : PAGE_MODES) {
+                use_page_mode(mode);
+                std::vector<DrawCall> calls;
+                record_draw_calls(&calls);
+                draw_picture({e.routine, 0, 0});
+                record_draw_calls(nullptr);
+                std::vector<std::string> labels;
+                for (const DrawCall& call : calls) {
+                    if (call.routine == "draw_voltmeter") labels.push_back(call.text);
+                    if (call.routine != "draw_label" || decorations.count(call.text)) continue;
+                    labels.push_back(pc::utf8_of_latin1(pc::tr(call.message.c_str(), call.text.c_str())));
+                }
+                const std::vector<std::string> unsaid = unsaid_words(labels, said->text, "");
+                EXPECT_TRUE(unsaid.empty()) << catalogue.language << ": " << e.name << " in mode " << mode
+                                            << " writes words its description does not say: "
+                                            << ::testing::PrintToString(unsaid);
+            }
+        }
+    }
+    pc::set_language("en");
 }
 
 TEST_F(Descriptions, EachNamesACataloguedPictureOnce) {
