@@ -11,11 +11,10 @@
 // of ISO 8859-1 (160 to 255) follow in the same cell: where an accent would
 // rise above it (or a cedilla reach below), the glyph gives up rows the
 // reader misses least, so that the ASCII glyphs stand as they always did.
-// An accented letter gives them up from its accent and the gap under it
-// first, so that a capital keeps its capital's height, then one row of its
-// letter, and only then the accent's last rows but one (see
-// accent_row_to_spare); any other glyph a second blank row, then one of two
-// like rows.  FACE is the name written into the file, WIDTH its nominal
+// An accented capital gives them up from its accent and the gap under it
+// first, so that it keeps its capital's height, then one row of its letter,
+// and only then the accent's last rows but one (see accent_row_to_spare);
+// any other glyph a second blank row, then one of two like rows.  FACE is the name written into the file, WIDTH its nominal
 // width.
 //
 // SCREEN_LINES 0 makes a face for any screen, with its source's spacing.  A
@@ -190,15 +189,14 @@ bool is_latin1_letter(int c) {
     return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
-// For each letter of ISO 8859-1 from 192 on, the ASCII letter whose height
-// its own letter has under the accent ('x' for the i's: the accent takes the
-// dot's place), or '-' for a letter without an accent above.
-constexpr char LETTER_UNDER_ACCENT[] =
-    "AAAAAA-CEEEEIIII-NOOOOO--UUUUY--"
-    "aaaaaa-ceeeexxxx-nooooo--uuuuy-y";
-static_assert(sizeof LETTER_UNDER_ACCENT == 0x100 - 0xC0 + 1);
+// For each capital of ISO 8859-1 from 192 on, the ASCII capital under its
+// accent, or '-' for one without an accent above.  A small letter has rows
+// to spare above it and keeps the rules of any glyph: where it must give
+// one up, the gap that keeps the accent clear of an i's stem counts more.
+constexpr char CAPITAL_UNDER_ACCENT[] = "AAAAAA-CEEEEIIII-NOOOOO--UUUUY--";
+static_assert(sizeof CAPITAL_UNDER_ACCENT == 0xE0 - 0xC0 + 1);
 
-char letter_under_accent(int c) { return c >= 0xC0 ? LETTER_UNDER_ACCENT[c - 0xC0] : '-'; }
+char capital_under_accent(int c) { return c >= 0xC0 && c < 0xE0 ? CAPITAL_UNDER_ACCENT[c - 0xC0] : '-'; }
 
 void remove_row(Rendered& glyph, int y) {
     const size_t row_bytes = pc::fon_row_bytes(glyph.width);
@@ -249,7 +247,7 @@ int most_alike_rows(const Rendered& glyph, int from, int to) {
     return best;
 }
 
-// The row an accented letter misses least, its accent standing in rows
+// The row an accented capital misses least, its accent standing in rows
 // [first, letter) above its letter, or -1 for the rules of any glyph.  The
 // accent gives up a second blank row under it, one of two like rows, a row
 // of its slant while two stay, and the blank row that parts it from the
@@ -278,7 +276,7 @@ int accent_row_to_spare(const Rendered& glyph, int first, int letter, bool lette
 // Squeezes a glyph whose ink rises above `highest` pixels over the baseline
 // or falls below `lowest`, row by row; false when it cannot be made to fit
 // (a sign then loses the rows outside the cell, as a tall ASCII sign does).
-// An accented letter's own letter stands `letter_top` pixels over the
+// An accented capital's letter stands `letter_top` pixels over the
 // baseline (0 for any other glyph): the rows above it are its accent's.
 bool squeeze_into(Rendered& glyph, int highest, int lowest, int letter_top) {
     bool letter_gave = false;
@@ -338,8 +336,8 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
     const int end_row = screen_lines > 0 ? ascent - ink_bottom : height;
     for (int c = FIRST_LATIN1; c <= LAST_CHAR; ++c) {
         int letter_top = 0;
-        if (letter_under_accent(c) != '-') {
-            const Rendered& letter = glyphs[static_cast<size_t>(letter_under_accent(c) - FIRST_CHAR)];
+        if (capital_under_accent(c) != '-') {
+            const Rendered& letter = glyphs[static_cast<size_t>(capital_under_accent(c) - FIRST_CHAR)];
             int y = 0;
             while (y < letter.rows && !row_inked(letter, y)) ++y;
             letter_top = letter.top - y;
