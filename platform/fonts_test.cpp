@@ -475,11 +475,18 @@ size_t rows_kept(const std::vector<std::string>& capital, const std::vector<std:
     return common[capital.size()][accented.size()];
 }
 
+// A letter of ISO 8859-1 written in UTF-8, for messages.
+std::string utf8(unsigned char c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 // An accented capital is drawn as its capital with an accent: its letter
 // stands taller than the same small letter's and keeps all the plain
-// capital's rows but one at most, and its accent shows (it is unlike the plain capital
-// and the other accented forms of it).  Where an accent rises above the
-// cell, the rows must come from the accent, not from the letter.
+// capital's rows but one at most, and its accent shows (it is unlike the
+// plain capital and the other accented forms of it).  Where an accent
+// rises above the cell, the rows must come from the accent, not from the
+// letter.
 TEST_F(Fonts, AccentedCapitalsStandAsTallAsTheirCapitalsInEveryFace) {
     // ISO 8859-1's accented capitals and the capital under each accent.
     const std::string capitals = "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD1"
@@ -490,22 +497,22 @@ TEST_F(Fonts, AccentedCapitalsStandAsTallAsTheirCapitalsInEveryFace) {
         ASSERT_TRUE(pc::read_fon_file(built_path(face), font)) << face.file;
         for (size_t i = 0; i < capitals.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(capitals[i]);
-            const int small = plain[i] + ('a' - 'A');
-            const std::string what = std::string(face.file) + ": the letter " + std::to_string(c) + " (like " + plain[i] + ")";
-            EXPECT_GT(letter_height(font, c), letter_height(font, small)) << what << " is no taller than its small letter";
+            const unsigned char small = static_cast<unsigned char>(plain[i] + ('a' - 'A'));
+            const std::string what = std::string(face.file) + ": " + utf8(c) + " (" + std::to_string(c) + ")";
+            EXPECT_GT(letter_height(font, c), letter_height(font, small)) << what << " is no taller than " << utf8(small);
             const std::vector<std::string> capital = rows_above_baseline(font, plain[i]);
             // In the 640 x 200 faces' seven rows a ring on a whole A would
             // close on its apex: Å is drawn by hand there, its A lower.
             if (c != 0xC5 || face.screen_lines == 0) {
                 EXPECT_GE(rows_kept(capital, rows_above_baseline(font, c)) + 1, capital.size())
-                    << what << " has lost more than one row of its capital";
+                    << what << " has lost more than one row of " << plain[i];
             }
             EXPECT_NE(pc::fon_glyph(font, c)->rows, pc::fon_glyph(font, static_cast<unsigned char>(plain[i]))->rows)
-                << what << " shows no accent";
+                << what << " shows no accent on " << plain[i];
             for (size_t j = 0; j < i; ++j) {
                 if (plain[j] != plain[i]) continue;
                 EXPECT_NE(pc::fon_glyph(font, c)->rows, pc::fon_glyph(font, static_cast<unsigned char>(capitals[j]))->rows)
-                    << what << " looks like the letter " << int(static_cast<unsigned char>(capitals[j]));
+                    << what << " looks like " << utf8(static_cast<unsigned char>(capitals[j]));
             }
         }
     }
