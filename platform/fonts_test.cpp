@@ -693,3 +693,66 @@ TEST(CellFonts, EveryLetterOfIso8859_1HasItsOwnInkedCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell's rows from the top.
+std::vector<uint8_t> cell_rows(const pc::CellFont& font, int cell) {
+    return std::vector<uint8_t>(font.rows + cell * font.height, font.rows + (cell + 1) * font.height);
+}
+
+// How far a cell's letter reaches above the row under it (`bottom`, the
+// capitals' lowest row): the top of the ink joined to that row, across
+// corners too.
+int cell_letter_height(const std::vector<uint8_t>& rows, int bottom) {
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && x < 8 && y >= 0 && y < static_cast<int>(rows.size()) && ((rows[static_cast<size_t>(y)] >> (7 - x)) & 1);
+    };
+    std::set<std::pair<int, int>> letter;
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < 8; ++x)
+        if (inked(x, bottom)) todo.emplace_back(x, bottom);
+    int top = bottom + 1;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (y > bottom || !letter.emplace(x, y).second) continue;
+        top = std::min(top, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inked(x + dx, y + dy)) todo.emplace_back(x + dx, y + dy);
+    }
+    return bottom + 1 - top;
+}
+
+// The status line and the text screens: an accented capital stands taller
+// than its small letter and at most a row lower than its capital.  In the
+// 8-row cells Å and the U's keep the console font's shorter letter: their
+// accents would run into the ring's A or the U's stems.
+TEST(CellFonts, AccentedCapitalsStandAsTallAsTheirCapitals) {
+    const std::string capitals = "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD1"
+                                 "\xD2\xD3\xD4\xD5\xD6\xD9\xDA\xDB\xDC\xDD";
+    const std::string plain = "AAAAAACEEEEIIIINOOOOOUUUUY";
+    for (const int16_t height : {8, 14, 16}) {
+        const pc::CellFont& font = pc::cell_font(height);
+        std::vector<uint8_t> o = cell_rows(font, 'O');
+        int bottom = height - 1;
+        while (bottom > 0 && o[static_cast<size_t>(bottom)] == 0) --bottom;
+        for (size_t i = 0; i < capitals.size(); ++i) {
+            const auto code = static_cast<unsigned char>(capitals[i]);
+            if (height == 8 && (code == 0xC5 || plain[i] == 'U')) continue;
+            int cell = -1;
+            for (int high = 0; high < 128; ++high)
+                if (pc::CODE_PAGE_437_HIGH[high] == code) cell = 0x80 + high;
+            ASSERT_GE(cell, 0);
+            const std::string what = "height " + std::to_string(height) + ": " + utf8(code);
+            const int letter = cell_letter_height(cell_rows(font, cell), bottom);
+            EXPECT_GT(letter, cell_letter_height(cell_rows(font, plain[i] + ('a' - 'A')), bottom))
+                << what << " is no taller than its small letter";
+            EXPECT_GE(letter, cell_letter_height(cell_rows(font, plain[i]), bottom) - 1) << what << " stands lower than " << plain[i];
+            EXPECT_NE(cell_rows(font, cell), cell_rows(font, plain[i])) << what << " shows no accent";
+        }
+    }
+}
+
+}  // namespace
