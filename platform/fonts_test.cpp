@@ -415,6 +415,109 @@ TEST_F(Fonts, TheLowScreenFacesKeepLettersApartAndDistinct) {
     }
 }
 
+// How far above the baseline a glyph's letter reaches: the top of the ink
+// joined (across corners too) to the row on the baseline, so that an
+// accent standing clear of its letter does not count.
+int letter_height(const pc::FonFont& font, int c) {
+    const pc::FonGlyph& glyph = *pc::fon_glyph(font, static_cast<unsigned char>(c));
+    const int row_bytes = pc::fon_row_bytes(glyph.width);
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < glyph.width && y < font.height &&
+               ((glyph.rows[static_cast<size_t>(y * row_bytes + x / 8)] >> (7 - x % 8)) & 1);
+    };
+    std::set<std::pair<int, int>> letter;
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < glyph.width; ++x)
+        if (inked(x, font.ascent - 1)) todo.emplace_back(x, font.ascent - 1);
+    int top = font.ascent;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (!letter.emplace(x, y).second) continue;
+        top = std::min(top, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inked(x + dx, y + dy)) todo.emplace_back(x + dx, y + dy);
+    }
+    return font.ascent - top;
+}
+
+// A glyph's inked rows above the baseline, each as '#' and '.' from the pen on.
+std::vector<std::string> rows_above_baseline(const pc::FonFont& font, int c) {
+    const pc::FonGlyph& glyph = *pc::fon_glyph(font, static_cast<unsigned char>(c));
+    const int row_bytes = pc::fon_row_bytes(glyph.width);
+    std::vector<std::string> rows;
+    for (int y = 0; y < font.ascent; ++y) {
+        std::string row(static_cast<size_t>(pc::FON_MAX_BEARING + pc::FON_MAX_WIDTH), '.');
+        for (int x = 0; x < glyph.width; ++x)
+            if ((glyph.rows[static_cast<size_t>(y * row_bytes + x / 8)] >> (7 - x % 8)) & 1)
+                row[static_cast<size_t>(glyph.left + pc::FON_MAX_BEARING + x)] = '#';
+        if (!rows.empty() || row.find('#') != std::string::npos) rows.push_back(row);
+    }
+    return rows;
+}
+
+// How many of the plain capital's rows an accented one keeps, in order,
+// whether or not its accent touches the letter.  A row is kept in a row
+// that differs from it by two pixels at the most, as the same letter
+// rendered under an accent may.
+size_t rows_kept(const std::vector<std::string>& capital, const std::vector<std::string>& accented) {
+    const auto alike = [](const std::string& a, const std::string& b) {
+        int differ = 0;
+        for (size_t x = 0; x < a.size(); ++x) differ += a[x] != b[x];
+        return differ <= 2;
+    };
+    std::vector<std::vector<size_t>> common(capital.size() + 1, std::vector<size_t>(accented.size() + 1, 0));
+    for (size_t i = 1; i <= capital.size(); ++i)
+        for (size_t j = 1; j <= accented.size(); ++j)
+            common[i][j] = alike(capital[i - 1], accented[j - 1]) ? common[i - 1][j - 1] + 1
+                                                                  : std::max(common[i - 1][j], common[i][j - 1]);
+    return common[capital.size()][accented.size()];
+}
+
+// A letter of ISO 8859-1 written in UTF-8, for messages.
+std::string utf8(unsigned char c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// An accented capital is drawn as its capital with an accent: its letter
+// stands taller than the same small letter's and keeps all the plain
+// capital's rows but one at most, and its accent shows (it is unlike the
+// plain capital and the other accented forms of it).  Where an accent
+// rises above the cell, the rows must come from the accent, not from the
+// letter.
+TEST_F(Fonts, AccentedCapitalsStandAsTallAsTheirCapitalsInEveryFace) {
+    // ISO 8859-1's accented capitals and the capital under each accent.
+    const std::string capitals = "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD1"
+                                 "\xD2\xD3\xD4\xD5\xD6\xD9\xDA\xDB\xDC\xDD";
+    const std::string plain = "AAAAAACEEEEIIIINOOOOOUUUUY";
+    for (const BuiltFace& face : built_faces) {
+        pc::FonFont font;
+        ASSERT_TRUE(pc::read_fon_file(built_path(face), font)) << face.file;
+        for (size_t i = 0; i < capitals.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(capitals[i]);
+            const unsigned char small = static_cast<unsigned char>(plain[i] + ('a' - 'A'));
+            const std::string what = std::string(face.file) + ": " + utf8(c) + " (" + std::to_string(c) + ")";
+            EXPECT_GT(letter_height(font, c), letter_height(font, small)) << what << " is no taller than " << utf8(small);
+            const std::vector<std::string> capital = rows_above_baseline(font, plain[i]);
+            // In the 640 x 200 faces' seven rows a ring on a whole A would
+            // close on its apex: Å is drawn by hand there, its A lower.
+            if (c != 0xC5 || face.screen_lines == 0) {
+                EXPECT_GE(rows_kept(capital, rows_above_baseline(font, c)) + 1, capital.size())
+                    << what << " has lost more than one row of " << plain[i];
+            }
+            EXPECT_NE(pc::fon_glyph(font, c)->rows, pc::fon_glyph(font, static_cast<unsigned char>(plain[i]))->rows)
+                << what << " shows no accent on " << plain[i];
+            for (size_t j = 0; j < i; ++j) {
+                if (plain[j] != plain[i]) continue;
+                EXPECT_NE(pc::fon_glyph(font, c)->rows, pc::fon_glyph(font, static_cast<unsigned char>(capitals[j]))->rows)
+                    << what << " looks like " << utf8(static_cast<unsigned char>(capitals[j]));
+            }
+        }
+    }
+}
+
 TEST_F(Fonts, ExtentIsTheSumOfAdvances) {
     pc::FonFont font = plain_font("tms rmn", 16, 9);
     for (int c = font.first; c <= font.last; ++c) font.glyphs[static_cast<size_t>(c - font.first)].advance = static_cast<uint8_t>(c % 11);
@@ -585,6 +688,69 @@ TEST(CellFonts, EveryLetterOfIso8859_1HasItsOwnInkedCell) {
             for (size_t j = 0; j < i; ++j) EXPECT_NE(rows, glyph(bytes[j])) << int(bytes[i]) << " " << int(bytes[j]);
             for (int ascii : {'A', 'E', 'I', 'O', 'U', 'Y', 'a', 'o', 'y'})
                 EXPECT_NE(rows, glyph(ascii)) << int(bytes[i]) << " looks like " << char(ascii);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A cell's rows from the top.
+std::vector<uint8_t> cell_rows(const pc::CellFont& font, int cell) {
+    return std::vector<uint8_t>(font.rows + cell * font.height, font.rows + (cell + 1) * font.height);
+}
+
+// How far a cell's letter reaches above the row under it (`bottom`, the
+// capitals' lowest row): the top of the ink joined to that row, across
+// corners too.
+int cell_letter_height(const std::vector<uint8_t>& rows, int bottom) {
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && x < 8 && y >= 0 && y < static_cast<int>(rows.size()) && ((rows[static_cast<size_t>(y)] >> (7 - x)) & 1);
+    };
+    std::set<std::pair<int, int>> letter;
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < 8; ++x)
+        if (inked(x, bottom)) todo.emplace_back(x, bottom);
+    int top = bottom + 1;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (y > bottom || !letter.emplace(x, y).second) continue;
+        top = std::min(top, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (inked(x + dx, y + dy)) todo.emplace_back(x + dx, y + dy);
+    }
+    return bottom + 1 - top;
+}
+
+// The status line and the text screens: an accented capital stands taller
+// than its small letter and at most a row lower than its capital.  In the
+// 8-row cells Å and the U's keep the console font's shorter letter: their
+// accents would run into the ring's A or the U's stems.
+TEST(CellFonts, AccentedCapitalsStandAsTallAsTheirCapitals) {
+    const std::string capitals = "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD1"
+                                 "\xD2\xD3\xD4\xD5\xD6\xD9\xDA\xDB\xDC\xDD";
+    const std::string plain = "AAAAAACEEEEIIIINOOOOOUUUUY";
+    for (const int16_t height : {8, 14, 16}) {
+        const pc::CellFont& font = pc::cell_font(height);
+        std::vector<uint8_t> o = cell_rows(font, 'O');
+        int bottom = height - 1;
+        while (bottom > 0 && o[static_cast<size_t>(bottom)] == 0) --bottom;
+        for (size_t i = 0; i < capitals.size(); ++i) {
+            const auto code = static_cast<unsigned char>(capitals[i]);
+            if (height == 8 && (code == 0xC5 || plain[i] == 'U')) continue;
+            int cell = -1;
+            for (int high = 0; high < 128; ++high)
+                if (pc::CODE_PAGE_437_HIGH[high] == code) cell = 0x80 + high;
+            ASSERT_GE(cell, 0);
+            const std::string what = "height " + std::to_string(height) + ": " + utf8(code);
+            const int letter = cell_letter_height(cell_rows(font, cell), bottom);
+            EXPECT_GT(letter, cell_letter_height(cell_rows(font, plain[i] + ('a' - 'A')), bottom))
+                << what << " is no taller than its small letter";
+            EXPECT_GE(letter, cell_letter_height(cell_rows(font, plain[i]), bottom) - 1) << what << " stands lower than " << plain[i];
+            EXPECT_NE(cell_rows(font, cell), cell_rows(font, plain[i])) << what << " shows no accent";
         }
     }
 }

@@ -10,9 +10,12 @@
 // and spare rows are shared out, the odd one on top.  The letters and signs
 // of ISO 8859-1 (160 to 255) follow in the same cell: where an accent would
 // rise above it (or a cedilla reach below), the glyph gives up rows the
-// reader misses least, a second blank row under the accent, then one of two
-// like rows of the letter, so that the ASCII glyphs stand as they always
-// did.  FACE is the name written into the file, WIDTH its nominal width.
+// reader misses least, so that the ASCII glyphs stand as they always did.
+// An accented capital gives them up from its accent and the gap under it
+// first, so that it keeps its capital's height, then one row of its letter,
+// and only then the accent's last rows but one (see accent_row_to_spare);
+// any other glyph a second blank row, then one of two like rows.  FACE is the name written into the file, WIDTH its nominal
+// width.
 //
 // SCREEN_LINES 0 makes a face for any screen, with its source's spacing.  A
 // face for one screen height is tuned to be read there: the cell is fitted to
@@ -186,6 +189,15 @@ bool is_latin1_letter(int c) {
     return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
+// For each capital of ISO 8859-1 from 192 on, the ASCII capital under its
+// accent, or '-' for one without an accent above.  A small letter has rows
+// to spare above it and keeps the rules of any glyph: where it must give
+// one up, the gap that keeps the accent clear of an i's stem counts more.
+constexpr char CAPITAL_UNDER_ACCENT[] = "AAAAAA-CEEEEIIII-NOOOOO--UUUUY--";
+static_assert(sizeof CAPITAL_UNDER_ACCENT == 0xE0 - 0xC0 + 1);
+
+char capital_under_accent(int c) { return c >= 0xC0 && c < 0xE0 ? CAPITAL_UNDER_ACCENT[c - 0xC0] : '-'; }
+
 void remove_row(Rendered& glyph, int y) {
     const size_t row_bytes = pc::fon_row_bytes(glyph.width);
     glyph.bits.erase(glyph.bits.begin() + static_cast<std::ptrdiff_t>(y * row_bytes),
@@ -216,16 +228,70 @@ int row_to_spare(const Rendered& glyph, int from, int to) {
     return best;
 }
 
+// A row of [from, to) in a stroke that only moves a column on from one row
+// to the next (a slant), or -1.
+int slant_row(const Rendered& glyph, int from, int to) {
+    for (int y = from; y + 1 < to; ++y)
+        if (row_inked(glyph, y) && row_inked(glyph, y + 1) && rows_differ(glyph, y, y + 1) <= 2) return y;
+    return -1;
+}
+
+// The upper of the two neighbouring inked rows of [from, to) most like each
+// other, or -1.
+int most_alike_rows(const Rendered& glyph, int from, int to) {
+    int best = -1;
+    for (int y = from; y + 1 < to; ++y)
+        if (row_inked(glyph, y) && row_inked(glyph, y + 1) &&
+            (best < 0 || rows_differ(glyph, y, y + 1) < rows_differ(glyph, best, best + 1)))
+            best = y;
+    return best;
+}
+
+// The row an accented capital misses least, its accent standing in rows
+// [first, letter) above its letter, or -1 for the rules of any glyph.  The
+// accent gives up a second blank row under it, one of two like rows, a row
+// of its slant while two stay, and the blank row that parts it from the
+// letter; then the letter gives up one row, the one most like its neighbour
+// (a capital a row low reads better than an accent that no longer tells an
+// acute from a grave); then the accent goes down to two rows, then to its
+// top row.
+int accent_row_to_spare(const Rendered& glyph, int first, int letter, bool letter_gave) {
+    int inked = 0;
+    for (int y = first; y < letter; ++y) inked += row_inked(glyph, y);
+    for (int y = first; y + 1 < letter; ++y)
+        if (!row_inked(glyph, y) && !row_inked(glyph, y + 1)) return y;
+    for (int y = first; y + 1 < letter; ++y)
+        if (row_inked(glyph, y) && row_inked(glyph, y + 1) && rows_differ(glyph, y, y + 1) == 0) return y;
+    if (inked > 2 && slant_row(glyph, first, letter) >= 0) return slant_row(glyph, first, letter);
+    for (int y = first; y < letter; ++y)
+        if (!row_inked(glyph, y)) return y;
+    if (!letter_gave && most_alike_rows(glyph, letter, std::min(glyph.top, glyph.rows)) >= 0)
+        return most_alike_rows(glyph, letter, std::min(glyph.top, glyph.rows));
+    if (inked > 2) return most_alike_rows(glyph, first, letter);
+    // The row kept is the top one, which leans as the accent does.
+    if (inked > 1 && slant_row(glyph, first, letter) >= 0) return slant_row(glyph, first, letter) + 1;
+    return inked > 1 && most_alike_rows(glyph, first, letter) >= 0 ? most_alike_rows(glyph, first, letter) + 1 : -1;
+}
+
 // Squeezes a glyph whose ink rises above `highest` pixels over the baseline
 // or falls below `lowest`, row by row; false when it cannot be made to fit
 // (a sign then loses the rows outside the cell, as a tall ASCII sign does).
-bool squeeze_into(Rendered& glyph, int highest, int lowest) {
+// An accented capital's letter stands `letter_top` pixels over the
+// baseline (0 for any other glyph): the rows above it are its accent's.
+bool squeeze_into(Rendered& glyph, int highest, int lowest, int letter_top) {
+    bool letter_gave = false;
     for (;;) {
         int first = 0;
         while (first < glyph.rows && !row_inked(glyph, first)) ++first;
         if (first == glyph.rows) return true;
         if (glyph.top - first <= highest) break;
-        const int spare = row_to_spare(glyph, first + 1, std::min(glyph.top, glyph.rows));
+        const int letter = std::min(glyph.top - letter_top, glyph.rows);
+        int spare = letter_top > 0 ? accent_row_to_spare(glyph, first, letter, letter_gave) : -1;
+        if (letter_top > 0 && spare >= letter) {
+            letter_gave = true;
+            --letter_top;   // the accent stands on a lower letter now
+        }
+        if (spare < 0) spare = row_to_spare(glyph, first + 1, std::min(glyph.top, glyph.rows));
         if (spare < 0) return false;
         remove_row(glyph, spare);
     }
@@ -268,10 +334,18 @@ int make_font(FT_Face face, const char* output, const char* face_name, int heigh
     // The cell rows a glyph may ink: for a screen's face, the letters' rows.
     const int first_row = screen_lines > 0 ? ascent - ink_top : 0;
     const int end_row = screen_lines > 0 ? ascent - ink_bottom : height;
-    for (int c = FIRST_LATIN1; c <= LAST_CHAR; ++c)
-        if (!squeeze_into(glyphs[static_cast<size_t>(c - FIRST_CHAR)], ascent - first_row, ascent - end_row) &&
+    for (int c = FIRST_LATIN1; c <= LAST_CHAR; ++c) {
+        int letter_top = 0;
+        if (capital_under_accent(c) != '-') {
+            const Rendered& letter = glyphs[static_cast<size_t>(capital_under_accent(c) - FIRST_CHAR)];
+            int y = 0;
+            while (y < letter.rows && !row_inked(letter, y)) ++y;
+            letter_top = letter.top - y;
+        }
+        if (!squeeze_into(glyphs[static_cast<size_t>(c - FIRST_CHAR)], ascent - first_row, ascent - end_row, letter_top) &&
             is_latin1_letter(c))
             return fail("the letter " + std::to_string(c) + " does not fit the cell");
+    }
 
     pc::FonFont font;
     font.face = face_name;

@@ -7,13 +7,16 @@
 //
 // Fonts are grouped by their glyph height; the first font of a height is its
 // main source and later ones of the same height fill the characters it lacks.
-// Each height becomes an array pc::cell_glyphs_<height> of 256 glyphs.
+// Each height becomes an array pc::cell_glyphs_<height> of 256 glyphs, with
+// accented capitals that stand as tall as their capitals where the fonts
+// draw them short (accented_capitals).
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +54,29 @@ struct Alias {
 constexpr Alias aliases[] = {
     {0x25BA, 0x25B6},   // pointer right: triangle right
     {0x25C4, 0x25C0},   // pointer left: triangle left
+};
+
+// The console fonts draw some accented capitals as short as a small letter.
+// Where a cell has rows above its capitals, such a letter's accent is set on
+// the whole capital instead.  Where it has none (the 8-row cells), the
+// capital stands a row lower under a one-row accent: a grave left of the
+// middle, an acute right of it, a circumflex as two points, and a diaeresis
+// or tilde as the top row of the font's own (FONTS_OWN).  Å, Ç and the U's
+// keep the font's glyph: any accent on a U's top row runs into its stems,
+// and the ring and the cedilla need rows of their own.
+struct AccentedCapital {
+    uint16_t code;
+    char capital;
+    uint8_t accent;   // the accent's row, bit 7 leftmost
+};
+constexpr uint8_t GRAVE = 0x60, ACUTE = 0x0C, CIRCUMFLEX = 0x28, FONTS_OWN = 0;
+constexpr AccentedCapital accented_capitals[] = {
+    {0xC0, 'A', GRAVE}, {0xC1, 'A', ACUTE}, {0xC2, 'A', CIRCUMFLEX}, {0xC3, 'A', FONTS_OWN}, {0xC4, 'A', FONTS_OWN},
+    {0xC8, 'E', GRAVE}, {0xC9, 'E', ACUTE}, {0xCA, 'E', CIRCUMFLEX}, {0xCB, 'E', FONTS_OWN},
+    {0xCC, 'I', GRAVE}, {0xCD, 'I', ACUTE}, {0xCE, 'I', CIRCUMFLEX}, {0xCF, 'I', FONTS_OWN},
+    {0xD1, 'N', FONTS_OWN},
+    {0xD2, 'O', GRAVE}, {0xD3, 'O', ACUTE}, {0xD4, 'O', CIRCUMFLEX}, {0xD5, 'O', FONTS_OWN}, {0xD6, 'O', FONTS_OWN},
+    {0xDD, 'Y', ACUTE},
 };
 
 struct PsfFont {
@@ -132,6 +158,38 @@ std::vector<uint8_t> cells_of(const std::vector<const PsfFont*>& sources) {
     }
     if (!missing.empty())
         std::printf("psf_to_cells: no glyph at height %d for codes%s; those cells stay blank\n", height, missing.c_str());
+    for (const AccentedCapital& letter : accented_capitals) {
+        const auto cell = static_cast<size_t>(std::find(pc::CODE_PAGE_437_HIGH, pc::CODE_PAGE_437_HIGH + 128, letter.code) -
+                                              pc::CODE_PAGE_437_HIGH) + 128;
+        if (cell >= 256) continue;
+        const auto capital = cells.begin() + static_cast<std::ptrdiff_t>(letter.capital) * height;
+        const auto glyph = cells.begin() + static_cast<std::ptrdiff_t>(cell) * height;
+        int top = 0, bottom = height - 1;
+        while (top < height && capital[top] == 0) ++top;
+        while (bottom > 0 && capital[bottom] == 0) --bottom;
+        if (top > 0) {
+            // Rows above the capitals: where the font's letter stands more
+            // than a row low, its accent moves onto the whole capital.
+            int letter_top = bottom, accent_bottom = 0;
+            while (letter_top > 0 && glyph[letter_top - 1] != 0) --letter_top;
+            accent_bottom = letter_top - 1;
+            while (accent_bottom >= 0 && glyph[accent_bottom] == 0) --accent_bottom;
+            if (letter_top <= top + 1 || accent_bottom < 0) continue;
+            std::vector<uint8_t> accent(glyph, glyph + accent_bottom + 1);
+            std::copy(capital, capital + height, glyph);
+            for (int y = 0; y <= accent_bottom && top - 1 - y >= 0; ++y) glyph[top - 1 - y] = accent[static_cast<size_t>(accent_bottom - y)];
+            continue;
+        }
+        const uint8_t accent = letter.accent != FONTS_OWN ? letter.accent : glyph[0];
+        // The capital gives up the one of two like rows nearest its middle.
+        int spare = -1;
+        for (int y = 0; y < bottom; ++y)
+            if (capital[y] == capital[y + 1] && (spare < 0 || std::abs(2 * y - bottom) < std::abs(2 * spare - bottom))) spare = y;
+        if (spare < 0) spare = bottom / 2;
+        std::copy(capital, capital + height, glyph);
+        std::copy_backward(glyph, glyph + spare, glyph + spare + 1);
+        glyph[0] = accent;
+    }
     return cells;
 }
 
