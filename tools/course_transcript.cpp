@@ -283,6 +283,10 @@ table { border-collapse: collapse; margin: 0.8em 0; }
 th, td { border: 1px solid #999; padding: 0.15em 0.5em; text-align: left; }
 table.readings td { text-align: right; }
 table.answers th[scope="row"], table.answers td:nth-child(n+3) { white-space: nowrap; }
+/* On a phone the key's four columns are wider than the screen unless its links may break. */
+@media (max-width: 32em) {
+  table.answers th[scope="row"], table.answers td:nth-child(n+3) { white-space: normal; }
+}
 @media print {
   body { max-width: none; padding: 0; font-size: 11pt; }
   nav { display: none; }

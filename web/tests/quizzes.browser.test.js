@@ -95,6 +95,9 @@ const STANDARDS = [
     time: /^\d{2}:\d{2}:\d{2}$/, latency: /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/,
     sessionTime: /^\d{4}:\d{2}:\d{2}\.\d{2}$/,
     start: { core: { lesson_location: String(FROM), lesson_status: 'incomplete', entry: 'resume' } },
+    preferring: (language) => ({ student_preference: { language } }), language: 'de',
+    recordIn: (answered, of, right, score) => `Beantwortete Quizfragen: ${answered} von ${of}. ` +
+      `Beim ersten Versuch richtig: ${right}, also ${score} von 100 Punkten.`,
     resumed: (cmi) => ({ ...cmi, core: { ...cmi.core, entry: 'resume' } }),
     location: (cmi) => cmi.core.lesson_location,
     status: (cmi) => cmi.core.lesson_status,
@@ -113,6 +116,9 @@ const STANDARDS = [
     sessionTime: /^PT(\d+H)?(\d+M)?\d+(\.\d+)?S$/,
     start: { location: String(FROM), completion_status: 'incomplete', entry: 'resume',
       scaled_passing_score: String(PASSING / 100) },
+    preferring: (language) => ({ learner_preference: { language } }), language: 'es',
+    recordIn: (answered, of, right, score) => `Cuestionarios respondidos: ${answered} de ${of}. ` +
+      `Correctos al primer intento: ${right}, una puntuación de ${score} sobre 100.`,
     resumed: (cmi) => ({ ...cmi, entry: 'resume' }),
     location: (cmi) => cmi.location,
     status: (cmi) => cmi.completion_status,
@@ -213,6 +219,32 @@ test('each answer is an interaction, the first tries are the score, and the reco
       `${standard.name}: nothing kept beside the LMS`);
     assert.deepEqual(second.errors, [], standard.name);
     await second.context.close();
+  }
+});
+
+// The record is the LMS's, not the page's: a learner who prefers German
+// (SCORM 1.2) or Spanish (SCORM 2004) leaves the same interactions and
+// results, record, place and score as in English; the start page says the
+// record in the learner's words.
+test('a learner whose LMS preference is not English leaves the same record and score as in English', async () => {
+  for (const standard of STANDARDS) {
+    const why = `${standard.name} in ${standard.language}`;
+    const session = await launch(standard, { ...standard.start, ...standard.preferring(standard.language) });
+    await session.frame.waitForFunction((language) => document.documentElement.lang === language, standard.language);
+    await walk(session, FIRST_SESSION);
+    const left = await cmiOf(session, standard.api);
+    const items = Object.keys(left.interactions).sort((a, b) => a - b).map((n) => left.interactions[n]);
+    assert.deepEqual(items.map((item) => [item.id, item.type, item.result]),
+      FIRST_ANSWERS.map(([quiz, chosen, expected]) =>
+        [`quiz-${quiz}`, 'choice', chosen.join() === expected.join() ? 'correct' : standard.wrong]), why);
+    assert.equal(left.suspend_data, formatRecord(COURSE, LEFT_LETTERS), why);
+    assert.equal(standard.location(left), String(LEFT_AT), why);
+    assert.equal(standard.score(left).raw, percent(HALF - 1), why);
+    const shown = await recordShown(session.frame);
+    assert.equal(shown[0], standard.recordIn(HALF, MAIN.length, HALF - 1, percent(HALF - 1)), why);
+    assert.equal(shown.length, MAIN.length + 1, `${why}: a line for each main quiz`);
+    assert.deepEqual(session.errors, [], why);
+    await session.context.close();
   }
 });
 
