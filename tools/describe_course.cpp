@@ -10,9 +10,14 @@
 //   main PAGE CHOICES TOPIC          a main-path quiz, in the order met
 //   remedial PAGE MAIN CHOICES TOPIC a remedial quiz and its main quiz
 //   record-1 PAGE...                 the quizzes a "1:" record scores, in order
+//   question PAGE TEXT               a quiz's question, its lines joined
+//   choice PAGE KEY TEXT             one of its choices, beside key F1 to F5
 //
-// A remedial quiz's topic may hold blanks too: it runs to the end of the line.
+// A topic or a text may hold blanks too: it runs to the end of the line.  The
+// questions and choices are the English ones, whatever language a student
+// reads, so that an LMS records an answer alike in every language.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "draw/panels.h"
@@ -57,6 +62,14 @@ int main(int argc, char** argv) {
     std::printf("# record-1 PAGE...: the quizzes a record \"1:\" scores, one letter each, in this order\n"
                 "record-1");
     for (int16_t page : record_version_1_quizzes) std::printf(" %d", page);
-    std::printf("\n");
+    std::printf("\n# question PAGE TEXT, choice PAGE KEY TEXT: each quiz's words in English, for the LMS\n");
+    for (const QuizRecord& quiz : quiz_catalogue) {
+        std::string question;
+        for (const std::string& paragraph : panel_paragraphs(quiz.question, lines_in(quiz.question)))
+            question += (question.empty() ? "" : " ") + paragraph;
+        std::printf("question %d %s\n", quiz.page, question.c_str());
+        for (int i = 0; i < lines_in(quiz.choices); ++i)
+            std::printf("choice %d F%d %s\n", quiz.page, i + 1, panel_paragraphs(&quiz.choices[i], 1)[0].c_str());
+    }
     return whole && std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -1,35 +1,11 @@
-// quiz_text.js - a quiz's words as the program describes its screen (the
-// lines description.js shows to a screen reader): the question, and each
-// choice beside its key (F1 to F5).  SCORM 2004 gives them to the teacher:
-// each choice's identifier names it in a few words, each interaction's
-// description carries the question.
+// quiz_text.js - a quiz's words as SCORM 2004 gives them to the teacher: each
+// choice's identifier names it in a few words, each interaction's description
+// carries the question (the English ones of the course description).
 
-import { parseChoice, parseLine } from './description.js';
-
-const tidy = (text) => text.replace(/\s+/g, ' ').trim();
 // SCORM 2004 allows 250 characters in a choice's identifier and in a
 // description; an identifier of a few words stays well below that.
 const IDENTIFIER_LENGTH = 64;
 const DESCRIPTION_LENGTH = 250;
-
-// {question, choices} of quiz `page` from the description of the screen
-// (its lines, the heading first): the paragraphs before the first choice,
-// pictures left out, and each choice's words by its key ('' for a key not
-// described); null when the lines describe another screen or no choices.
-export function quizWords(lines, page) {
-  const heading = lines.length ? parseLine(lines[0]) : null;
-  if (!heading || heading.kind !== 'heading' || heading.parts[0] !== `page ${page}`) return null;
-  const paragraphs = [];
-  const choices = [];
-  for (const text of lines.slice(1)) {
-    const choice = parseChoice(text);
-    const line = parseLine(text);
-    if (choice) choices[Number(choice.key.slice(1)) - 1] = tidy(choice.text);
-    else if (choices.length === 0 && line.kind !== 'picture') paragraphs.push(line.words);
-  }
-  if (choices.length === 0) return null;
-  return { question: tidy(paragraphs.join(' ')), choices: Array.from(choices, (choice) => choice || '') };
-}
 
 // `text` cut at the last `join` that keeps it within `length`.
 function shortened(text, length, join = ' ') {

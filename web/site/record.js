@@ -28,10 +28,15 @@ const WRONG_FIRST = 'w';
 const RIGHT_LATER = 'c';
 
 // The course of a description's text: { first, last, mainQuizzes: [page],
-// quizzes: Map(page -> { main, choices, topic }), recordOne: [page] }.
-// Throws on a description of another format.
+// quizzes: Map(page -> { main, choices, topic }), recordOne: [page],
+// words: Map(page -> { question, choices: [text] }) }, the words each quiz's
+// English.  Throws on a description of another format.
 export function parseCourse(text) {
-  const course = { first: null, last: null, mainQuizzes: [], quizzes: new Map(), recordOne: [] };
+  const course = { first: null, last: null, mainQuizzes: [], quizzes: new Map(), recordOne: [], words: new Map() };
+  const wordsOf = (page) => {
+    if (!course.words.has(page)) course.words.set(page, { question: '', choices: [] });
+    return course.words.get(page);
+  };
   let format = null;
   for (const line of String(text).split('\n')) {
     const [word, ...fields] = line.trim().split(/\s+/);
@@ -45,6 +50,10 @@ export function parseCourse(text) {
     } else if (word === 'remedial') {
       course.quizzes.set(number(0), { main: number(1), choices: number(2), topic: fields.slice(3).join(' ') });
     } else if (word === 'record-1') course.recordOne = fields.map(Number);
+    else if (word === 'question') wordsOf(number(0)).question = fields.slice(1).join(' ');
+    else if (word === 'choice' && /^F[1-5]$/.test(fields[1] ?? '')) {
+      wordsOf(number(0)).choices[Number(fields[1].slice(1)) - 1] = fields.slice(2).join(' ');
+    }
   }
   if (format !== '1' || !Number.isInteger(course.first) || !Number.isInteger(course.last))
     throw new Error('not a course description of format 1');
@@ -162,16 +171,18 @@ export function scormDuration2004(ms) {
 // id; answers to a quiz asked again are new interactions.  An answer with
 // nothing selected has no response (SCORM 2004 has no empty choice).
 // SCORM 1.2 names the choices by their numbers, as its single characters
-// allow.  SCORM 2004 names them by their words where the answer brings the
-// quiz's words (`question` and `choices`, as quiz_text.js reads them), and
-// also takes a description: the quiz's topic and its question.
+// allow.  SCORM 2004 names them by their words where the course description
+// has them, and also takes a description: the quiz's topic and its question.
+// Both are the English words in every language the student reads, so that a
+// teacher's report puts the same answer together whatever the language.
 export function interactionElements(course, standard, n, answer, timespan) {
   const { page, chosen, expected, at, latencyMs } = answer;
   const base = `cmi.interactions.${n}.`;
   const right = chosen === expected;
   const old = standard === '1.2';
   const separator = old ? ',' : '[,]';
-  const named = old || !answer.choices ? String : (choice) => choiceIdentifier(choice, answer.choices[choice - 1]);
+  const words = course.words?.get(page);
+  const named = old || !words ? String : (choice) => choiceIdentifier(choice, words.choices[choice - 1]);
   const response = (mask) => choicesOf(mask).map(named).join(separator);
   const elements = [
     [`${base}id`, `quiz-${page}`],
@@ -185,7 +196,7 @@ export function interactionElements(course, standard, n, answer, timespan) {
   const quiz = course.quizzes.get(page);
   if (!old && quiz) {
     const about = `${quiz.topic}${quiz.main === page ? '' : ', remedial quiz'}`;
-    elements.splice(2, 0, [`${base}description`, quizDescription(about, answer.question)]);
+    elements.splice(2, 0, [`${base}description`, quizDescription(about, words?.question)]);
   }
   return chosen === 0 ? elements.filter(([element]) => !element.endsWith('response')) : elements;
 }

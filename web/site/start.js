@@ -14,7 +14,6 @@ import { showDescription } from './description.js';
 import { KEY_BARS, keyByName, pcKeyOf } from './keys.js';
 import { chooseLanguage, languageFiles, languageName, transcriptOf } from './language.js';
 import { startProgram } from './program.js';
-import { quizWords } from './quiz_text.js';
 import { AnswerWatcher, finalStatus, parseCourse, quizSummaries, score } from './record.js';
 import { WAVES, checkWaves, describeWaves, makeTableTools } from './table_link.js';
 import { showPageWords, t, useWords } from './words.js';
@@ -290,7 +289,6 @@ async function run(program) {
   }
   if (program === 'tonweave' && linkedWaves !== null) args.push(`--${WAVES}=${linkedWaves}`);
   const watcher = new AnswerWatcher();
-  let described = [];        // the description at the last wait for a key
   let ended = false;
   let handle;
   starting = true;
@@ -302,10 +300,7 @@ async function run(program) {
       live: element('screen-text'),
       files,
       readBack: program === 'acmodule' ? [CELL_FILE] : [],
-      onDescription: (lines) => {
-        described = lines;
-        takePageText(lines);
-      },
+      onDescription: (lines) => takePageText(lines),
       onFrameSize: fitScreen,
       onNotice: (text) => {
         element('screen-notice').textContent = text;
@@ -322,7 +317,7 @@ async function run(program) {
       onTrace: (line) => {
         if (program !== 'acmodule') return;
         const answer = watcher.take(line);
-        if (answer) progress.answered({ ...answer, ...quizWords(described, answer.page) });
+        if (answer) progress.answered(answer);
       },
       onEnd: (result) => {
         ended = true;

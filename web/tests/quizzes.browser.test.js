@@ -223,9 +223,10 @@ test('each answer is an interaction, the first tries are the score, and the reco
 });
 
 // The record is the LMS's, not the page's: a learner who prefers German
-// (SCORM 1.2) or Spanish (SCORM 2004) leaves the same interactions and
-// results, record, place and score as in English; the start page says the
-// record in the learner's words.
+// (SCORM 1.2) or Spanish (SCORM 2004) leaves the same interactions (their
+// choices and questions in English, so that a teacher's report puts answers
+// together across languages), results, record, place and score as in
+// English; the start page says the record in the learner's words.
 test('a learner whose LMS preference is not English leaves the same record and score as in English', async () => {
   for (const standard of STANDARDS) {
     const why = `${standard.name} in ${standard.language}`;
@@ -233,10 +234,7 @@ test('a learner whose LMS preference is not English leaves the same record and s
     await session.frame.waitForFunction((language) => document.documentElement.lang === language, standard.language);
     await walk(session, FIRST_SESSION);
     const left = await cmiOf(session, standard.api);
-    const items = Object.keys(left.interactions).sort((a, b) => a - b).map((n) => left.interactions[n]);
-    assert.deepEqual(items.map((item) => [item.id, item.type, item.result]),
-      FIRST_ANSWERS.map(([quiz, chosen, expected]) =>
-        [`quiz-${quiz}`, 'choice', chosen.join() === expected.join() ? 'correct' : standard.wrong]), why);
+    checkInteractions(standard, left, FIRST_ANSWERS);
     assert.equal(left.suspend_data, formatRecord(COURSE, LEFT_LETTERS), why);
     assert.equal(standard.location(left), String(LEFT_AT), why);
     assert.equal(standard.score(left).raw, percent(HALF - 1), why);

@@ -119,17 +119,25 @@ test('each answer becomes one interaction in either standard', () => {
   ]);
   assert.equal(interactionElements(SEVEN, '2004', 0, { ...given, page: 720 })[2][1], 'transients');
   assert.equal(interactionElements(ADDED, '2004', 0, { ...given, page: 10510 })[2][1], 'resonance, remedial quiz');
-  // With the quiz's words, SCORM 2004 names the choices and carries the
-  // question; SCORM 1.2 keeps the numbers.
-  const worded = { ...given, page: 720, chosen: 3, expected: 3, question: 'Which are characteristics of a transient?',
-    choices: ['The signal dies out', 'It has higher frequencies', 'It has lower frequencies'] };
+  // With the quiz's English words from the course description, SCORM 2004
+  // names the choices and carries the question, whatever language the
+  // student read them in; SCORM 1.2 keeps the numbers.
+  const WORDED = parseCourse(`${SEVEN_TEXT}question 720 Which are  characteristics of a transient?
+choice 720 F1 The signal dies out
+choice 720 F2 It has higher frequencies
+choice 720 F3 It has lower frequencies
+choice 720 F9 Not a key
+`);
+  assert.deepEqual(WORDED.words.get(720), { question: 'Which are characteristics of a transient?',
+    choices: ['The signal dies out', 'It has higher frequencies', 'It has lower frequencies'] });
+  const worded = { ...given, page: 720, chosen: 3, expected: 3 };
   const some = (elements, wanted) => elements.filter(([element]) => wanted.test(element));
-  assert.deepEqual(some(interactionElements(SEVEN, '2004', 0, worded), /description|response|pattern/), [
+  assert.deepEqual(some(interactionElements(WORDED, '2004', 0, worded), /description|response|pattern/), [
     ['cmi.interactions.0.description', 'transients: Which are characteristics of a transient?'],
     ['cmi.interactions.0.learner_response', 'F1-the-signal-dies-out[,]F2-it-has-higher-frequencies'],
     ['cmi.interactions.0.correct_responses.0.pattern', 'F1-the-signal-dies-out[,]F2-it-has-higher-frequencies'],
   ]);
-  assert.deepEqual(some(interactionElements(SEVEN, '1.2', 0, worded, scormTimespan), /response|pattern/),
+  assert.deepEqual(some(interactionElements(WORDED, '1.2', 0, worded, scormTimespan), /response|pattern/),
     [['cmi.interactions.0.student_response', '1,2'], ['cmi.interactions.0.correct_responses.0.pattern', '1,2']]);
   for (const standard of ['1.2', '2004']) {
     const elements = interactionElements(SEVEN, standard, 0, { ...given, chosen: 0 }, scormTimespan);
