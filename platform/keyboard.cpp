@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "language.h"
 #include "presenter.h"
 #include "run_status.h"
 #include "screen_description.h"
@@ -83,7 +84,7 @@ bool pack_key_script(const std::string& text, std::vector<uint16_t>& packed, std
         if (c == '<') {
             size_t close = text.find('>', i + 1);
             if (close == std::string::npos) {
-                error = "key script: '<' without '>'";
+                error = pc::tr("message", "key script: '<' without '>'");
                 return false;
             }
             const std::string name = text.substr(i + 1, close - i - 1);
@@ -91,14 +92,14 @@ bool pack_key_script(const std::string& text, std::vector<uint16_t>& packed, std
             for (const NamedKey& named : named_keys)
                 if (name == named.name) found = &named;
             if (!found) {
-                error = "key script: unknown key <" + name + ">";
+                error = pc::fill(pc::tr("message", "key script: unknown key <%s>"), {name});
                 return false;
             }
             add(found->key);
             i = close;
         } else if (c == '{') {
             if (in_group) {
-                error = "key script: '{' inside a group";
+                error = pc::tr("message", "key script: '{' inside a group");
                 return false;
             }
             in_group = true;
@@ -113,13 +114,13 @@ bool pack_key_script(const std::string& text, std::vector<uint16_t>& packed, std
         } else if (c == '\t' || (c >= 32 && c < 127)) {
             add(Key{static_cast<int16_t>(c), 0});
         } else {
-            error = "key script: a character that no key types (byte " +
-                    std::to_string(static_cast<unsigned char>(c)) + ")";
+            error = pc::fill(pc::tr("message", "key script: a character that no key types (byte %s)"),
+                             {std::to_string(static_cast<unsigned char>(c))});
             return false;
         }
     }
     if (in_group) {
-        error = "key script: '{' without '}'";
+        error = pc::tr("message", "key script: '{' without '}'");
         return false;
     }
     // Named keys take fewer keys than bytes; a copy only when it saves much.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "language.h"
+
 #include <cstdio>
 
 namespace {
@@ -33,13 +35,30 @@ TEST_F(Keyboard, ScriptsNameKeysAndGroupThem) {
     EXPECT_EQ(groups[5][0].code, 27);
 }
 
-TEST_F(Keyboard, BadScriptsAreRefusedWithAReason) {
-    const char* bad[] = {"<F13>", "<F10", "{a", "{a{b}}", "<>", "x\x01"};
-    for (const char* script : bad) {
+TEST_F(Keyboard, BadScriptsAreRefusedWithAReasonInTheLanguage) {
+    struct Case {
+        const char* script;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"<F13>", "key script: unknown key <F13>", "Tastenskript: unbekannte Taste <F13>"},
+        {"<F10", "key script: '<' without '>'", "Tastenskript: „<“ ohne „>“"},
+        {"{a", "key script: '{' without '}'", "Tastenskript: „{“ ohne „}“"},
+        {"{a{b}}", "key script: '{' inside a group", "Tastenskript: „{“ innerhalb einer Gruppe"},
+        {"<>", "key script: unknown key <>", "Tastenskript: unbekannte Taste <>"},
+        {"x\x01", "key script: a character that no key types (byte 1)",
+         "Tastenskript: ein Zeichen, das keine Taste tippt (Byte 1)"},
+    };
+    for (const Case& c : cases) {
         std::vector<std::vector<pc::Key>> groups;
         std::string error;
-        EXPECT_FALSE(pc::parse_key_script(script, groups, error)) << script;
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(pc::parse_key_script(c.script, groups, error)) << c.script;
+        EXPECT_EQ(error, c.english);
+        ASSERT_TRUE(pc::set_language("de"));
+        EXPECT_FALSE(pc::parse_key_script(c.script, groups, error)) << c.script;
+        EXPECT_EQ(error, c.german);
+        pc::set_language("en");
     }
 }
 

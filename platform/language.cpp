@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,11 +42,23 @@ bool match(const std::string& preference, std::string& chosen) {
     return false;
 }
 
+// A language asked for on the command line as gettext names it ("pt_BR"),
+// also when written as a web page's tag ("pt-BR", "DE").
+std::string as_locale_name(std::string asked) {
+    const size_t region = std::min(asked.find_first_of("-_"), asked.size());
+    if (region < asked.size()) asked[region] = '_';
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(asked[i]);
+        asked[i] = static_cast<char>(i < region ? std::tolower(c) : std::toupper(c));
+    }
+    return asked;
+}
+
 }  // namespace
 
 std::string choose_language(const std::string& asked) {
     std::string chosen;
-    if (!asked.empty()) return match(asked, chosen) ? chosen : "en";
+    if (!asked.empty()) return match(as_locale_name(asked), chosen) ? chosen : "en";
     std::string locale = environment("LC_ALL");
     if (locale.empty()) locale = environment("LC_MESSAGES");
     if (locale.empty()) locale = environment("LANG");

@@ -20,6 +20,10 @@ TEST(Language, ChosenFromTheOptionElseTheEnvironmentElseEnglish) {
         {"de", "", "", "", "", "de"},
         {"de_AT", "", "", "", "es_ES.UTF-8", "de"},
         {"qaa", "", "", "", "de_DE.UTF-8", "en"},
+        // --language also takes a web page's tag, in either case.
+        {"de-DE", "", "", "", "", "de"},
+        {"DE", "", "", "", "", "de"},
+        {"es-mx", "", "", "", "", "es"},
         {"", "", "", "", "es_ES.UTF-8", "es"},
         {"", "", "", "", "de_CH.UTF-8@euro", "de"},
         {"", "", "", "es_MX.UTF-8", "de_DE.UTF-8", "es"},

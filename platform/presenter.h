@@ -60,6 +60,10 @@ std::unique_ptr<Presenter> make_window_presenter(const Options& options);
 // `text` in a message box of the desktop, titled with the program's name,
 // until the user closes it; false when there is no desktop to show it on.
 bool show_message_box(const std::string& text);
+// `text` broken at blanks into lines of at most `columns` letters (a longer
+// word stands alone): the desktop's simple message box does not wrap, and
+// cuts off what is wider than the screen allows.
+std::string wrapped_for_message_box(const std::string& text, size_t columns);
 
 }  // namespace pc
 

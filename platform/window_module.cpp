@@ -100,6 +100,46 @@ std::unique_ptr<Presenter> make_window_presenter(const Options& options) {
     return std::unique_ptr<Presenter>(open(options));
 }
 
+std::string wrapped_for_message_box(const std::string& text, size_t columns) {
+    // Letters, not bytes: a UTF-8 continuation byte adds none.
+    auto letters = [](const std::string& word) {
+        size_t count = 0;
+        for (char c : word) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return count;
+    };
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line;
+        size_t width = 0;
+        for (size_t at = start; at < end;) {
+            size_t blank = text.find(' ', at);
+            if (blank == std::string::npos || blank > end) blank = end;
+            const std::string word = text.substr(at, blank - at);
+            at = blank + 1;
+            if (word.empty()) continue;
+            if (width > 0 && width + 1 + letters(word) > columns) {
+                out += line + '\n';
+                line.clear();
+                width = 0;
+            }
+            if (width > 0) {
+                line += ' ';
+                ++width;
+            }
+            line += word;
+            width += letters(word);
+        }
+        out += line;
+        if (end == text.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
 bool show_message_box(const std::string& text) {
     auto* show = reinterpret_cast<decltype(&acm_show_message)>(module_function("acm_show_message"));
 #ifdef __GLIBC__
@@ -107,7 +147,7 @@ bool show_message_box(const std::string& text) {
 #else
     const char* title = "";
 #endif
-    return show && show(title, text.c_str());
+    return show && show(title, wrapped_for_message_box(text, 72).c_str());
 }
 
 }  // namespace pc

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -490,6 +491,12 @@ pc::Presenter* acm_open_window(const pc::Options& options) {
 }
 
 bool acm_show_message(const char* title, const char* text) {
-    // SDL shows a simple box without being started.
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
+    // SDL shows a simple box without being started.  It measures its lines
+    // in the character type of the locale: in the C locale a line stops
+    // counting at its first letter beyond ASCII and the box cuts off the rest.
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
+    std::setlocale(LC_CTYPE, before.c_str());
+    return shown;
 }

@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_P(Transcript, EachQuizListsItsChoicesInItsLanguageAndNamesOnlyTheirKeys) {
-    ASSERT_FALSE(html.empty()) << "no course as text in " << GetParam();
+    ASSERT_FALSE(html.empty()) << "no course as text in " << GetParam() << ": tools/update-transcript makes it";
     for (const model::Page& page : model::pages()) {
         if (page.kind != model::Kind::quiz) continue;
         const std::string section =
@@ -198,7 +198,8 @@ TEST_P(Transcript, ItsLinksAndScreensLeadToWhatIsThere) {
         std::replace(other_tag.begin(), other_tag.end(), '_', '-');
         const std::regex to_other("<a href=\"([^\"]+)\" hreflang=\"" + other_tag + "\"");
         const std::vector<std::string> links = all_of(html, to_other, 1);
-        ASSERT_EQ(links.size(), 1u) << GetParam() << " has no link to " << other;
+        ASSERT_EQ(links.size(), 1u) << GetParam() << " has no link to " << other
+                                    << ": tools/update-transcript remakes every copy";
         EXPECT_EQ(std::filesystem::weakly_canonical(folder_of(GetParam()) + "/" + links[0]),
                   std::filesystem::weakly_canonical(folder_of(other) + "/course.html"))
             << links[0];

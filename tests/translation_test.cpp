@@ -307,6 +307,8 @@ TEST(Translations, TheCourseShellsHelpIsSaidInTheLanguage) {
         {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "Aufruf: course-shell [--state=ORDNER]"},
         {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C", "usage: course-shell [--state=DIR]"},
         {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C --language=es", "uso: course-shell [--state=CARPETA]"},
+        // a web page's tag, as acmodule takes it
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C --language=de-DE", "Aufruf: course-shell [--state=ORDNER]"},
     };
     for (const auto& c : cases) {
         std::string environment = c.environment, option;

@@ -146,9 +146,10 @@ bool parse_wave_table(const std::string& file_text, SineTable& table, std::strin
             fault = check_header(words);
             header_seen = true;
         } else if (words.size() != 3) {
-            fault = "a wave is three values, frequency amplitude phase; this line has " + std::to_string(words.size());
+            fault = pc::fill(pc::tr("message", "a wave is three values, frequency amplitude phase; this line has %s"),
+                             {std::to_string(words.size())});
         } else if (waves == SINE_COUNT) {
-            fault = "more than " + std::to_string(SINE_COUNT) + " waves";
+            fault = pc::fill(pc::tr("message", "more than %s waves"), {std::to_string(SINE_COUNT)});
         } else {
             fault = parse_wave(words[0], words[1], words[2], read[waves++]);
         }
@@ -186,9 +187,10 @@ bool parse_wave_link(const std::string& text, SineTable& table, std::string& err
     }
     for (size_t n = 0; n < waves.size(); ++n) {
         const std::vector<std::string> values = split(waves[n], ':');
-        std::string fault = values.size() == 3
-                                ? parse_wave(values[0], values[1], values[2], read[n])
-                                : "a wave is three values, frequency:amplitude:phase, not " + shown(waves[n]);
+        std::string fault =
+            values.size() == 3
+                ? parse_wave(values[0], values[1], values[2], read[n])
+                : pc::fill(pc::tr("message", "a wave is three values, frequency:amplitude:phase, not %s"), {shown(waves[n])});
         if (!fault.empty()) {
             error = pc::fill(pc::tr("message", "wave %s: %s"), {std::to_string(n + 1), fault});
             return false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/language.h"
+
 namespace {
 
 bool same(const SineEntry& a, const SineEntry& b) {
@@ -166,6 +168,31 @@ TEST(WaveLink, CarriesTheTableAsFrequencyAmplitudePhaseTriples) {
         EXPECT_EQ(error, c.error) << c.link;
         EXPECT_TRUE(same(kept[0], SineEntry{7, 7, 7})) << c.link;
     }
+}
+
+// The faults a student reads are in the program's language, the ones that
+// name how a wave is written included.
+TEST(WaveTable, ItsFaultsAreToldInTheLanguage) {
+    struct Case {
+        bool link;
+        const char* text;
+        const char* german;
+    };
+    const Case cases[] = {
+        {false, "tonweave-waves 1\n440 5\n",
+         "Zeile 2: eine Welle hat drei Werte, Frequenz Amplitude Phase; diese Zeile hat 2"},
+        {false, "tonweave-waves 1\n1 1 1\n2 1 1\n3 1 1\n4 1 1\n5 1 1\n6 1 1\n7 1 1\n8 1 1\n9 1 1\n10 1 1\n11 1 1\n",
+         "Zeile 12: mehr als 10 Wellen"},
+        {true, "440:5", "Welle 1: eine Welle hat drei Werte, Frequenz:Amplitude:Phase, nicht \"440:5\""},
+    };
+    ASSERT_TRUE(pc::set_language("de"));
+    for (const Case& c : cases) {
+        SineTable table{};
+        std::string error;
+        EXPECT_FALSE(c.link ? parse_wave_link(c.text, table, error) : parse_wave_table(c.text, table, error)) << c.text;
+        EXPECT_EQ(error, c.german);
+    }
+    pc::set_language("en");
 }
 
 }  // namespace
